@@ -1,0 +1,143 @@
+// The in-memory host: one device instance, built from what registration
+// hands over, with current values settable by name, a registry, a
+// diagnostic sink that keeps every line and a kernel that can record the
+// names it was asked for. The command-line host and the tests run the
+// component on it.
+#ifndef TORVELIN_HOST_MEMORY_MEMORY_HOST_H_
+#define TORVELIN_HOST_MEMORY_MEMORY_HOST_H_
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/com.h"
+
+namespace torvelin::memory {
+
+class MemoryHost;
+
+class MemoryRegistry final : public ItemRegistry {
+ public:
+  void Register(const Ref<DDItem>& item) override;
+  Ref<DDItem> Lookup(const Ref<DDItemRef>& ref) override;
+
+  const std::vector<Ref<DDItem>>& items() const { return items_; }
+  // The registered item of that name and kind, or Nothing.
+  Ref<DDItem> Find(const std::string& name, int32_t kind) const;
+  // The registered item of that name, of any kind, or Nothing.
+  Ref<DDItem> FindAny(const std::string& name) const;
+
+ private:
+  std::vector<Ref<DDItem>> items_;
+  std::map<std::pair<int32_t, std::string>, size_t> index_;
+};
+
+class MemorySink final : public DiagnosticSink {
+ public:
+  void Report(const std::string& text) override { lines_.push_back(text); }
+  const std::vector<std::string>& lines() const { return lines_; }
+  void Clear() { lines_.clear(); }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+class MemoryComponentModel final : public ComponentModel {
+ public:
+  MemoryComponentModel(MemoryHost* host, Ref<MemorySink> sink)
+      : host_(host), sink_(std::move(sink)) {}
+  Ref<torvelin::ItemRegistry> ItemRegistry() override;
+  Ref<torvelin::DiagnosticSink> DiagnosticSink() override;
+  Ref<torvelin::MethodContext> MethodContext(const Ref<HostObject>& obj,
+                                             const std::string& name) override;
+
+ private:
+  MemoryHost* host_;
+  Ref<MemorySink> sink_;
+};
+
+class MemoryKernel final : public Kernel {
+ public:
+  explicit MemoryKernel(MemoryHost* host) : host_(host) {}
+  Ref<DDVariable> GetVariable(const Ref<DDItemRef>& ref) override;
+  Ref<DDItemArray> GetItemArray(const Ref<DDItemRef>& ref) override;
+  Ref<DDItemCollection> GetCollection(const Ref<DDItemRef>& ref) override;
+  Ref<DDItem> ArrayElement(const Ref<DDItemArray>& array,
+                           const Variant& index) override;
+  Ref<DDItem> CollectionMember(const Ref<DDItemCollection>& collection,
+                               const Variant& member_name) override;
+  Ref<DDMethod> GetMethod(const Ref<DDItemRef>& ref) override;
+
+ private:
+  MemoryHost* host_;
+};
+
+// The host error the in-memory kernel raises for a name it cannot resolve.
+inline constexpr int32_t kErrItemNotFound = 0x0000A001;
+
+class MemoryHost {
+ public:
+  // Takes a reference to the component's data model; the host builds item
+  // arrays, collections and variables of its device instance through it.
+  explicit MemoryHost(IDDDataModel* data_model);
+  ~MemoryHost();
+  MemoryHost(const MemoryHost&) = delete;
+  MemoryHost& operator=(const MemoryHost&) = delete;
+
+  // Runs the eight registration members, in the order a host does.
+  void RegisterAll();
+
+  IDDDataModel* data_model() const { return data_model_; }
+  const Ref<MemoryKernel>& kernel() const { return kernel_; }
+  const Ref<MemoryComponentModel>& component_model() const { return model_; }
+  const Ref<MemoryRegistry>& registry() const { return registry_; }
+  const Ref<MemorySink>& sink() const { return sink_; }
+  const Ref<DDItemRefList>& command_list() const { return command_list_; }
+  const Ref<DDItemRefList>& relation_list() const { return relation_list_; }
+
+  // Current values. A variable nobody set holds Empty. Setting a value that
+  // names no registered variable raises the kernel's "not found" error.
+  void SetValue(const std::string& name, Variant value);
+  Variant Value(const std::string& name) const;
+
+  // The read trace: while recording, every GetVariable appends the name.
+  void StartRecording();
+  std::vector<std::string> StopRecording();
+  bool recording() const { return recording_; }
+
+  // The registered variable of the device instance (attributes built), or
+  // Nothing.
+  Ref<DDVariable> Variable(const std::string& name);
+
+ private:
+  friend class MemoryKernel;
+  friend class MemoryComponentModel;
+
+  Ref<DDItem> Resolve(const Ref<DDItemRef>& ref, DDItemKind kind);
+  // Builds the attributes of a device-instance item through the component,
+  // once, or anew when values changed since (arrays and collections), with
+  // neither the read trace nor the host call trace seeing it.
+  void EnsureBuilt(const Ref<DDItem>& item);
+
+  IDDDataModel* data_model_;
+  Ref<MemoryKernel> kernel_;
+  Ref<MemoryComponentModel> model_;
+  Ref<MemoryRegistry> registry_;
+  Ref<MemorySink> sink_;
+  // The host's own builds of its device instance report here, apart from
+  // the lines of the requests it is asked to make.
+  Ref<MemorySink> internal_sink_;
+  Ref<MemoryComponentModel> internal_model_;
+  Ref<DDItemRefList> command_list_;
+  Ref<DDItemRefList> relation_list_;
+  uint64_t generation_ = 1;
+  std::map<const HostObject*, uint64_t> built_;  // item -> generation built
+  bool recording_ = false;
+  int internal_builds_ = 0;
+  std::vector<std::string> reads_;
+};
+
+}  // namespace torvelin::memory
+
+#endif  // TORVELIN_HOST_MEMORY_MEMORY_HOST_H_

@@ -1,0 +1,44 @@
+#include "host/object.h"
+
+#include "host/error.h"
+
+namespace torvelin {
+
+HostError::HostError(int32_t number, std::string source,
+                     std::string description)
+    : std::runtime_error(source + ": " + description),
+      number_(number),
+      source_(std::move(source)),
+      description_(std::move(description)) {}
+
+void ThrowObjectNotSet() {
+  throw HostError(kErrObjectNotSet, kHostErrorSource, "Object variable not set");
+}
+
+void ThrowSubscriptOutOfRange(const std::string& member) {
+  throw HostError(kErrSubscriptOutOfRange, kHostErrorSource,
+                  "Subscript out of range: " + member);
+}
+
+namespace {
+thread_local HostTrace* current_trace = nullptr;
+}  // namespace
+
+HostTrace::HostTrace() : previous_(current_trace) { current_trace = this; }
+HostTrace::~HostTrace() { current_trace = previous_; }
+HostTrace* HostTrace::Current() { return current_trace; }
+void HostTrace::Record(std::string line) {
+  if (current_trace != nullptr) current_trace->lines_.push_back(std::move(line));
+}
+
+std::string TraceText(const Variant& v) { return v.DebugString(); }
+std::string TraceText(const std::string& v) { return "\"" + v + "\""; }
+std::string TraceText(bool v) { return v ? "True" : "False"; }
+std::string TraceText(int16_t v) { return std::to_string(v); }
+std::string TraceText(int32_t v) { return std::to_string(v); }
+std::string TraceText(const HostObject* object) {
+  if (object == nullptr) return "Nothing";
+  return object->TraceLabel();
+}
+
+}  // namespace torvelin

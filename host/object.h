@@ -1,0 +1,262 @@
+// The ground of the host's object model: reference-counted host objects, the
+// reference that raises the host error on Nothing, properties that know
+// whether anybody set them, and the optional trace of every host call.
+#ifndef TORVELIN_HOST_OBJECT_H_
+#define TORVELIN_HOST_OBJECT_H_
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "host/error.h"
+#include "host/variant.h"
+
+namespace torvelin {
+
+class HostObject;
+
+// Walks the members of a host object, for dumps and tests. Unset members are
+// not visited.
+class MemberVisitor {
+ public:
+  virtual ~MemberVisitor() = default;
+  // variant is true for members whose host type is the automation variant
+  // (the value keeps its type), false for texts, numbers and Booleans.
+  virtual void Scalar(std::string_view member, const Variant& value,
+                      bool variant) = 0;
+  // object is nullptr for Nothing.
+  virtual void Object(std::string_view member, const HostObject* object) = 0;
+  // Entries of a list, in list order.
+  virtual void Element(const HostObject* object) = 0;
+  virtual void ElementValue(const Variant& value) = 0;  // a variant
+};
+
+class HostObject : public std::enable_shared_from_this<HostObject> {
+ public:
+  virtual ~HostObject() = default;
+  virtual std::string_view ClassName() const = 0;
+  virtual void Describe(MemberVisitor& visitor) const = 0;
+  virtual bool IsList() const { return false; }
+  // How the host call trace names this object.
+  virtual std::string TraceLabel() const { return std::string(ClassName()); }
+};
+
+// A reference to a host object. Nothing is the null reference; using it
+// raises the host error "Object variable not set" instead of crashing.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT: Nothing converts implicitly
+  Ref(std::shared_ptr<T> p) : p_(std::move(p)) {}  // NOLINT
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : p_(other.shared()) {}  // NOLINT
+
+  T* operator->() const {
+    if (!p_) ThrowObjectNotSet();
+    return p_.get();
+  }
+  T& operator*() const {
+    if (!p_) ThrowObjectNotSet();
+    return *p_;
+  }
+  bool IsNothing() const { return p_ == nullptr; }
+  explicit operator bool() const { return p_ != nullptr; }
+  T* get() const { return p_.get(); }
+  const std::shared_ptr<T>& shared() const { return p_; }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.p_ == b.p_; }
+
+ private:
+  std::shared_ptr<T> p_;
+};
+
+// Creates a new, independent host object ("New" of the automation world).
+template <class T, class... Args>
+Ref<T> New(Args&&... args) {
+  return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+}
+
+// Views a reference as another class of the same object; Nothing when the
+// object is not of that class.
+template <class T, class U>
+Ref<T> As(const Ref<U>& ref) {
+  return Ref<T>(std::dynamic_pointer_cast<T>(ref.shared()));
+}
+
+// ---------------------------------------------------------------------------
+// Host call trace. When a trace is installed on the calling thread, every
+// property store, indexed store and list addition of a host object appends
+// one line, so tests can hold a builder to the order of its host calls.
+
+class HostTrace {
+ public:
+  HostTrace();
+  ~HostTrace();
+  HostTrace(const HostTrace&) = delete;
+  HostTrace& operator=(const HostTrace&) = delete;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  void Clear() { lines_.clear(); }
+
+  // The trace installed on this thread, or nullptr.
+  static HostTrace* Current();
+  static void Record(std::string line);
+
+ private:
+  std::vector<std::string> lines_;
+  HostTrace* previous_;
+};
+
+std::string TraceText(const Variant& v);
+std::string TraceText(const std::string& v);
+std::string TraceText(bool v);
+std::string TraceText(int16_t v);
+std::string TraceText(int32_t v);
+std::string TraceText(const HostObject* object);
+template <class T>
+std::string TraceText(const Ref<T>& ref) {
+  return TraceText(static_cast<const HostObject*>(ref.get()));
+}
+
+inline void TraceStore(const char* name, const auto& value) {
+  if (HostTrace::Current() != nullptr) {
+    HostTrace::Record(std::string(name) + " := " + TraceText(value));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Properties. A property nobody has set is unset, distinguishable from one set
+// to the empty text; reading an unset property gives the type's default.
+
+template <class T>
+class Prop {
+ public:
+  explicit Prop(const char* name) : name_(name) {}
+  Prop(const char* name, T initial) : name_(name), value_(std::move(initial)) {}
+
+  Prop& operator=(T value) {
+    TraceStore(name_, value);
+    value_ = std::move(value);
+    return *this;
+  }
+  // Reading: the value, or the default of T when unset.
+  const T& get() const {
+    static const T kDefault{};
+    return value_ ? *value_ : kDefault;
+  }
+  operator const T&() const { return get(); }  // NOLINT
+  auto operator->() const { return &get(); }
+  bool is_set() const { return value_.has_value(); }
+  const std::optional<T>& raw() const { return value_; }
+  const char* name() const { return name_; }
+  void Reset() { value_.reset(); }
+
+ private:
+  const char* name_;
+  std::optional<T> value_;
+};
+
+// An object property: Prop of a Ref, whose -> reaches the object itself.
+template <class T>
+class ObjProp {
+ public:
+  explicit ObjProp(const char* name) : name_(name) {}
+  ObjProp& operator=(Ref<T> value) {
+    TraceStore(name_, value);
+    value_ = std::move(value);
+    set_ = true;
+    return *this;
+  }
+  const Ref<T>& get() const { return value_; }
+  operator const Ref<T>&() const { return value_; }  // NOLINT
+  T* operator->() const { return value_.operator->(); }
+  bool is_set() const { return set_; }
+  const char* name() const { return name_; }
+  // Fills the property without tracing it: parts the host creates itself.
+  void Init(Ref<T> value) { value_ = std::move(value); }
+
+ private:
+  const char* name_;
+  Ref<T> value_;
+  bool set_ = false;
+};
+
+// An indexed property such as Flag(Index) or Handling(Index).
+template <class T>
+class IndexedProp {
+ public:
+  IndexedProp(const char* name, int32_t lowest, int32_t highest)
+      : name_(name), lowest_(lowest), highest_(highest) {}
+
+  void Set(int32_t index, T value) {
+    CheckIndex(index);
+    if (HostTrace::Current() != nullptr) {
+      HostTrace::Record(std::string(name_) + "(" + std::to_string(index) +
+                        ") := " + TraceText(value));
+    }
+    values_[index] = std::move(value);
+  }
+  T Get(int32_t index) const {
+    CheckIndex(index);
+    auto it = values_.find(index);
+    return it == values_.end() ? T{} : it->second;
+  }
+  bool IsSet(int32_t index) const { return values_.count(index) != 0; }
+  const std::map<int32_t, T>& values() const { return values_; }
+  const char* name() const { return name_; }
+
+ private:
+  void CheckIndex(int32_t index) const {
+    if (index < lowest_ || index > highest_) ThrowSubscriptOutOfRange(name_);
+  }
+  const char* name_;
+  int32_t lowest_;
+  int32_t highest_;
+  std::map<int32_t, T> values_;
+};
+
+// Helpers for Describe implementations: visit a member only when set.
+template <class T>
+void Visit(MemberVisitor& v, std::string_view member, const IndexedProp<T>& p) {
+  for (const auto& [index, value] : p.values()) {
+    const std::string name =
+        std::string(member) + "(" + std::to_string(index) + ")";
+    if constexpr (std::is_same_v<T, bool>) {
+      v.Scalar(name, Variant::Boolean(value), false);
+    } else {
+      v.Scalar(name, value, true);
+    }
+  }
+}
+template <class T>
+void Visit(MemberVisitor& v, std::string_view member, const Prop<T>& p) {
+  if (!p.is_set()) return;
+  if constexpr (std::is_same_v<T, Variant>) {
+    v.Scalar(member, p.get(), true);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    v.Scalar(member, Variant::String(p.get()), false);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    v.Scalar(member, Variant::Boolean(p.get()), false);
+  } else if constexpr (std::is_same_v<T, int16_t>) {
+    v.Scalar(member, Variant::Integer(p.get()), false);
+  } else {
+    v.Scalar(member, Variant::Long(static_cast<int32_t>(p.get())), false);
+  }
+}
+template <class T>
+void Visit(MemberVisitor& v, std::string_view member, const ObjProp<T>& p) {
+  if (!p.is_set() && p.get().IsNothing()) return;
+  v.Object(member, p.get().get());
+}
+
+}  // namespace torvelin
+
+#endif  // TORVELIN_HOST_OBJECT_H_

@@ -1,0 +1,416 @@
+#include "tools/host_cli.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+
+#include "frame/item_names.h"
+#include "host/memory/memory_host.h"
+#include "tools/json_dump.h"
+#include "tools/module_loader.h"
+
+namespace torvelin::tools {
+
+const char kUsage[] =
+    R"(Usage: torvelin-host [--module PATH] COMMAND [OPTIONS]
+
+Loads the device description module (by default Torvelin.dll beside this
+program) the way a device-management host does and prints its answers as
+JSON on standard output.
+
+Commands:
+  identity      Every answer of KernelInformation: device and maker names,
+                description, version, server name and folder, the two icons,
+                the extension menus and the standard menu entries -1 to 13.
+  dump          Registers every item kind, sets the given current values and
+                builds every registered item (or the items named by --item),
+                each on a fresh host object.
+
+Options of dump:
+  --set NAME=VALUE  Sets the current value of a variable before building.
+                    VALUE is an integer (16-bit values become Integer, wider
+                    ones Long), a decimal number (Double), a text in double
+                    quotes (String), or one of the words empty and null.
+                    May be given more than once.
+  --item NAME       Builds only the named item (any kind). May be given more
+                    than once; items are built in the order given.
+  --reads           Lists, for each request, the variables whose current
+                    values the kernel was asked for, in order.
+
+General options:
+  --module PATH     Loads the module from PATH.
+  --help            Prints this text.
+
+Exit status: 0 on success, 1 when the module cannot be loaded or a request
+fails, 2 for a malformed command line or an unknown item name.
+)";
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+std::optional<Variant> ParseNumber(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long long integer = std::strtoll(text.c_str(), &end, 10);
+  if (errno == 0 && end != nullptr && *end == '\0') {
+    if (integer >= INT16_MIN && integer <= INT16_MAX) {
+      return Variant::Integer(static_cast<int16_t>(integer));
+    }
+    if (integer >= INT32_MIN && integer <= INT32_MAX) {
+      return Variant::Long(static_cast<int32_t>(integer));
+    }
+    return std::nullopt;
+  }
+  errno = 0;
+  end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  if (errno == 0 && end != nullptr && *end == '\0' &&
+      text.find_first_of("0123456789") != std::string::npos &&
+      text.find_first_not_of("+-.0123456789eE") == std::string::npos) {
+    return Variant::Double(number);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Variant> ParseValue(const std::string& text) {
+  if (text == "empty") return Variant();
+  if (text == "null") return Variant::Null();
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    return Variant::String(text.substr(1, text.size() - 2));
+  }
+  return ParseNumber(text);
+}
+
+namespace {
+
+struct Options {
+  std::string module;
+  std::string command;
+  std::vector<std::pair<std::string, Variant>> values;
+  std::vector<std::string> items;
+  bool reads = false;
+};
+
+Json Identity(IKernelInformation* info) {
+  Json out = Json::object();
+  out["DeviceName"] = info->DeviceName();
+  out["DeviceDescription"] = info->DeviceDescription();
+  out["ManufacturerName"] = info->ManufacturerName();
+  out["GetLocalVersion"] = info->GetLocalVersion();
+  out["ServerName"] = info->ServerName();
+  out["ServerPath"] = info->ServerPath();
+  out["ExternalHelpFile"] = info->ExternalHelpFile();
+  out["DeviceIcon"] = ObjectJson(info->DeviceIcon().get());
+  out["ManufacturerIcon"] = ObjectJson(info->ManufacturerIcon().get());
+  out["ExtMenuEntry(0)"] = info->ExtMenuEntry(0);
+  int32_t application_id = 0;
+  std::string name;
+  std::string description;
+  info->GetExtMenuDescription(0, application_id, name, description);
+  out["GetExtMenuDescription(0)"] = {{"ApplicationID", application_id},
+                                     {"Name", name},
+                                     {"Description", description}};
+  Json menus = Json::object();
+  for (int32_t id = -1; id <= 13; ++id) {
+    menus[std::to_string(id)] = info->StdMenuEntry(id);
+  }
+  out["StdMenuEntry"] = menus;
+  return out;
+}
+
+const char* KindName(int32_t kind) {
+  switch (static_cast<DDItemKind>(kind)) {
+    case DDItemKind::VARIABLE:
+      return "variable";
+    case DDItemKind::COMMAND:
+      return "command";
+    case DDItemKind::MENU:
+      return "menu";
+    case DDItemKind::EDIT_DISPLAY:
+      return "edit display";
+    case DDItemKind::METHOD:
+      return "method";
+    case DDItemKind::REFRESH:
+      return "refresh relation";
+    case DDItemKind::UNIT:
+      return "unit relation";
+    case DDItemKind::WRITE_AS_ONE:
+      return "write-as-one relation";
+    case DDItemKind::ITEM_ARRAY:
+      return "item array";
+    case DDItemKind::COLLECTION:
+      return "collection";
+  }
+  return "unknown";
+}
+
+template <class Item>
+Ref<HostObject> Fresh(const Ref<DDItemRef>& ref) {
+  Ref<Item> object = New<Item>();
+  Ref<DDItemRef> copy = New<DDItemRef>();
+  copy->Init(ref->Name(), ref->Kind());
+  object->Reference = copy;
+  return object;
+}
+
+// One request on a fresh object, with what the sink received and, when
+// asked, the kernel's reads.
+class Requester {
+ public:
+  Requester(memory::MemoryHost& host, bool reads) : host_(host), reads_(reads) {}
+
+  Json Run(const std::function<Json()>& request) {
+    host_.sink()->Clear();
+    if (reads_) host_.StartRecording();
+    Json out = Json::object();
+    try {
+      out = request();
+    } catch (const HostError& error) {
+      out["error"] = {{"number", error.number()},
+                      {"source", error.source()},
+                      {"description", error.description()}};
+      failed_ = true;
+    }
+    out["diagnostics"] = host_.sink()->lines();
+    if (reads_) out["reads"] = host_.StopRecording();
+    return out;
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  memory::MemoryHost& host_;
+  bool reads_;
+  bool failed_ = false;
+};
+
+Json BuildItem(memory::MemoryHost& host, const Ref<DDItem>& item, bool reads,
+               bool& failed) {
+  IDDDataModel* model = host.data_model();
+  Ref<Kernel> kernel = host.kernel();
+  Ref<ComponentModel> cm = host.component_model();
+  Ref<DDItemRef> ref = item->Reference();
+  std::string name = ref->Name();
+  Requester requester(host, reads);
+  Json out = Json::object();
+  out["name"] = name;
+  out["kind"] = KindName(ref->Kind());
+
+  auto attributes = [&](const char* key, auto make, auto compute) {
+    out[key] = requester.Run([&] {
+      Ref<HostObject> obj = make(ref);
+      compute(kernel, cm, name, obj);
+      return Json{{"object", ObjectJson(obj.get())}};
+    });
+  };
+  auto validity = [&](const char* key, auto make, auto compute, auto is_set) {
+    out[key] = requester.Run([&] {
+      Ref<HostObject> obj = make(ref);
+      const bool answer = compute(kernel, cm, name, obj);
+      Json v = Json::object();
+      v["answer"] = is_set(obj) ? Json(answer) : Json("untouched");
+      return v;
+    });
+  };
+  using std::placeholders::_1;
+  using std::placeholders::_2;
+  using std::placeholders::_3;
+  using std::placeholders::_4;
+  auto bind = [model](auto member) {
+    return [model, member](const Ref<Kernel>& k, const Ref<ComponentModel>& c,
+                           std::string& n, Ref<HostObject>& o) {
+      return (model->*member)(k, c, n, o);
+    };
+  };
+
+  switch (static_cast<DDItemKind>(ref->Kind())) {
+    case DDItemKind::VARIABLE:
+      attributes("attributes", Fresh<DDVariable>, bind(&IDDDataModel::ComputeVarAttrs));
+      validity("validity", Fresh<DDVariable>, bind(&IDDDataModel::ComputeVarValidity),
+               [](const Ref<HostObject>& o) {
+                 return As<DDVariable>(o)->Validity.is_set();
+               });
+      break;
+    case DDItemKind::COMMAND:
+      attributes("attributes", Fresh<DDHartCommand>, bind(&IDDDataModel::ComputeCmdAttrs));
+      break;
+    case DDItemKind::MENU:
+      attributes("attributes", Fresh<DDMenu>, bind(&IDDDataModel::ComputeMenuAttrs));
+      break;
+    case DDItemKind::METHOD:
+      attributes("attributes", Fresh<DDMethod>, bind(&IDDDataModel::ComputeMethodAttrs));
+      validity("validity", Fresh<DDMethod>, bind(&IDDDataModel::ComputeMethodValidity),
+               [](const Ref<HostObject>& o) {
+                 return As<DDMethod>(o)->Validity.is_set();
+               });
+      break;
+    case DDItemKind::REFRESH:
+      attributes("attributes", Fresh<DDRefreshRelation>,
+                 bind(&IDDDataModel::ComputeRefreshSpecifier));
+      break;
+    case DDItemKind::UNIT:
+      attributes("attributes", Fresh<DDUnitRelation>,
+                 bind(&IDDDataModel::ComputeUnitSpecifier));
+      break;
+    case DDItemKind::ITEM_ARRAY:
+      attributes("attributes", Fresh<DDItemArray>, bind(&IDDDataModel::ComputeArrayAttrs));
+      break;
+    case DDItemKind::COLLECTION:
+      attributes("attributes", Fresh<DDItemCollection>,
+                 bind(&IDDDataModel::ComputeCollectionAttrs));
+      break;
+    default:
+      break;
+  }
+  failed = failed || requester.failed();
+  return out;
+}
+
+Json Registration(memory::MemoryHost& host) {
+  Json out = Json::object();
+  for (int32_t kind = 0; kind <= 9; ++kind) {
+    Json names = Json::array();
+    for (const Ref<DDItem>& item : host.registry()->items()) {
+      if (item->Reference()->Kind() == kind) names.push_back(item->Reference()->Name());
+    }
+    if (!names.empty()) out[KindName(kind)] = names;
+  }
+  return out;
+}
+
+int Dump(const Options& options, std::ostream& out, std::ostream& err) {
+  LoadedModule module(options.module);
+  IDDDataModel* model = module.CreateDataModel();
+  bool failed = false;
+  {
+    memory::MemoryHost host(model);
+    model->Release();
+    host.RegisterAll();
+
+    std::vector<Ref<DDItem>> items;
+    if (options.items.empty()) {
+      items = host.registry()->items();
+    } else {
+      for (const std::string& name : options.items) {
+        Ref<DDItem> item = host.registry()->FindAny(name);
+        if (item.IsNothing()) {
+          err << "torvelin-host: no item named \"" << name << "\"\n";
+          return kExitUsage;
+        }
+        items.push_back(item);
+      }
+    }
+    for (const auto& [name, value] : options.values) {
+      if (host.registry()->Find(name, Code(DDItemKind::VARIABLE)).IsNothing()) {
+        err << "torvelin-host: --set names no variable: \"" << name << "\"\n";
+        return kExitUsage;
+      }
+      host.SetValue(name, value);
+    }
+
+    Json doc = Json::object();
+    doc["registration"] = Registration(host);
+    doc["CommandList"] = ObjectJson(host.command_list().get());
+    doc["RelationList"] = ObjectJson(host.relation_list().get());
+    Json built = Json::array();
+    for (const Ref<DDItem>& item : items) {
+      built.push_back(BuildItem(host, item, options.reads, failed));
+    }
+    doc["items"] = built;
+    out << doc.dump(2) << "\n";
+  }
+  return failed ? kExitFailure : 0;
+}
+
+}  // namespace
+
+int RunHost(const std::vector<std::string>& args, std::ostream& out,
+            std::ostream& err) {
+  Options options;
+  options.module = DefaultModulePath();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto next = [&](const char* option) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        err << "torvelin-host: " << option << " needs a value\n";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      out << kUsage;
+      return 0;
+    } else if (arg == "--module") {
+      const std::string* value = next("--module");
+      if (value == nullptr) return kExitUsage;
+      options.module = *value;
+    } else if (arg == "--set") {
+      const std::string* value = next("--set");
+      if (value == nullptr) return kExitUsage;
+      const size_t equals = value->find('=');
+      std::optional<Variant> parsed;
+      if (equals != std::string::npos && equals > 0) {
+        parsed = ParseValue(value->substr(equals + 1));
+      }
+      if (!parsed) {
+        // The value itself is not repeated: it may be a lock code.
+        err << "torvelin-host: malformed --set; expected NAME=VALUE with an "
+               "integer, a decimal, a quoted text, empty or null\n";
+        return kExitUsage;
+      }
+      options.values.emplace_back(value->substr(0, equals), *parsed);
+    } else if (arg == "--item") {
+      const std::string* value = next("--item");
+      if (value == nullptr) return kExitUsage;
+      options.items.push_back(*value);
+    } else if (arg == "--reads") {
+      options.reads = true;
+    } else if (options.command.empty() && (arg == "identity" || arg == "dump")) {
+      options.command = arg;
+    } else {
+      err << "torvelin-host: unknown argument \"" << arg
+          << "\"; see torvelin-host --help\n";
+      return kExitUsage;
+    }
+  }
+  if (options.command.empty()) {
+    err << "torvelin-host: no command given; see torvelin-host --help\n";
+    return kExitUsage;
+  }
+  if (options.command == "identity" &&
+      (!options.values.empty() || !options.items.empty() || options.reads)) {
+    err << "torvelin-host: --set, --item and --reads belong to dump\n";
+    return kExitUsage;
+  }
+  try {
+    if (options.command == "identity") {
+      LoadedModule module(options.module);
+      IKernelInformation* info = module.CreateKernelInformation();
+      Json doc;
+      try {
+        doc = Identity(info);
+      } catch (...) {
+        info->Release();
+        throw;
+      }
+      info->Release();
+      out << doc.dump(2) << "\n";
+      return 0;
+    }
+    return Dump(options, out, err);
+  } catch (const LoadError& error) {
+    err << "torvelin-host: " << error.what() << "\n";
+    return kExitFailure;
+  } catch (const HostError& error) {
+    err << "torvelin-host: " << error.source() << ": " << error.description()
+        << " (error " << error.number() << ")\n";
+    return kExitFailure;
+  }
+}
+
+}  // namespace torvelin::tools

@@ -1,0 +1,22 @@
+// Host objects as JSON: every member that was set, under the host's member
+// names, lists in order, variants with their type, item references as name
+// and kind.
+#ifndef TORVELIN_TOOLS_JSON_DUMP_H_
+#define TORVELIN_TOOLS_JSON_DUMP_H_
+
+#include <nlohmann/json.hpp>
+
+#include "host/model.h"
+
+namespace torvelin::tools {
+
+using Json = nlohmann::ordered_json;
+
+Json VariantJson(const Variant& value);
+// An object's members; a list's entries as an array; an item object met
+// inside another object as its reference.
+Json ObjectJson(const HostObject* object);
+
+}  // namespace torvelin::tools
+
+#endif  // TORVELIN_TOOLS_JSON_DUMP_H_

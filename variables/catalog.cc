@@ -1,0 +1,72 @@
+#include "variables/catalog.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstdio>
+
+#include "frame/item_names.h"
+
+namespace torvelin {
+namespace {
+
+using DefList = std::span<const VariableDef> (*)();
+
+constexpr DefList kDefLists[] = {
+    HartIdentityVariables,    HartOutputVariables,
+    UnitsTableVariables,      CompanyTableVariables,
+    CodeTableVariables,       StatusVariables,
+    TransmitterStatusVariables,
+    ReservedVariables,        DeviceIdentificationVariables,
+    SensorVariables,          ProcessConnectionVariables,
+    PlaceholderVariables,
+};
+
+using Layout = std::array<const VariableDef*, kVariableNames.size()>;
+
+Layout MakeLayout() {
+  Layout layout{};
+  for (DefList list : kDefLists) {
+    for (const VariableDef& def : list()) {
+      bool placed = false;
+      for (size_t i = 0; i < kVariableNames.size(); ++i) {
+        if (kVariableNames[i] == def.name) {
+          if (layout[i] != nullptr) {
+            std::fprintf(stderr, "variable defined twice: %.*s\n",
+                         static_cast<int>(def.name.size()), def.name.data());
+            std::abort();
+          }
+          layout[i] = &def;
+          placed = true;
+          break;
+        }
+      }
+      if (!placed) {
+        std::fprintf(stderr, "definition of an unregistered variable: %.*s\n",
+                     static_cast<int>(def.name.size()), def.name.data());
+        std::abort();
+      }
+    }
+  }
+  return layout;
+}
+
+const Layout& GetLayout() {
+  static const Layout layout = MakeLayout();
+  return layout;
+}
+
+}  // namespace
+
+std::span<const VariableDef* const> VariableDefsInRegistrationOrder() {
+  return GetLayout();
+}
+
+const VariableDef* FindVariableDef(std::string_view name) {
+  const Layout& layout = GetLayout();
+  for (size_t i = 0; i < kVariableNames.size(); ++i) {
+    if (kVariableNames[i] == name) return layout[i];
+  }
+  return nullptr;
+}
+
+}  // namespace torvelin

@@ -1,0 +1,303 @@
+#include "variables/variable_builder.h"
+
+#include <algorithm>
+
+#include "frame/shared_procedures.h"
+#include "validity/validity_table.h"
+
+namespace torvelin {
+namespace {
+
+constexpr int32_t kRead = Code(DDHandling::READ);
+constexpr int32_t kWrite = Code(DDHandling::WRITE);
+
+Ref<DDItemRef> NewItemRef(std::string_view name, DDItemKind kind) {
+  Ref<DDItemRef> ref = New<DDItemRef>();
+  ref->Init(std::string(name), Code(kind));
+  return ref;
+}
+
+bool IsNumeric(DDVariableType code) {
+  return code == DDVariableType::FLOAT || code == DDVariableType::INTEGER ||
+         code == DDVariableType::UNSIGNED;
+}
+
+void SetNumericFormatDefaults(const Ref<DDTypeSpec>& ts) {
+  ts->ScalingFactor = Variant::Integer(1);
+  ts->DisplayFormat = std::string("%G");
+  ts->EditFormat = std::string("%G");
+  ts->MinMaxUpperBound = int16_t{0};
+}
+
+// The description of a source variable's row, read afresh through the
+// kernel for every copied row. An unresolved source or a value the source
+// lacks raises the host error before the new row is added.
+std::string CopiedDescription(const Ref<Kernel>& kernel,
+                              std::string_view source, int32_t value) {
+  Ref<DDVariable> variable =
+      kernel->GetVariable(NewItemRef(source, DDItemKind::VARIABLE));
+  Ref<DDVariable> view = variable->Item()->AsVariable();
+  Ref<DDEnumValue> row = view->TypeSpec->EnumValue(value);
+  return row->Description.get();
+}
+
+template <class Row>
+int32_t HighestOf(const TypeDef& type, std::span<const Row> rows) {
+  if (type.highest) return *type.highest;
+  int32_t highest = 0;
+  for (const Row& row : rows) highest = std::max(highest, row.value);
+  return highest;
+}
+
+void BuildEnumRows(const TypeDef& type, const Ref<Kernel>& kernel,
+                   const Ref<DDTypeSpec>& ts) {
+  ts->HighestEnumValue = HighestOf(type, type.rows);
+  for (const EnumRow& def : type.rows) {
+    Ref<DDEnumValue> row = New<DDEnumValue>();
+    row->Value = def.value;
+    if (def.copy_from.empty()) {
+      row->Description = std::string(def.description);
+      row->Help = std::string(def.help);
+    } else {
+      row->Description = CopiedDescription(kernel, def.copy_from, def.value);
+      row->Help = std::string();
+    }
+    ts->AddEnumValue(def.value, row);
+  }
+}
+
+void BuildBitRows(const TypeDef& type, const Ref<Kernel>& kernel,
+                  const Ref<DDTypeSpec>& ts) {
+  ts->HighestBitValue = HighestOf(type, type.bits);
+  for (const BitRow& def : type.bits) {
+    Ref<DDBitEnumValue> bit = New<DDBitEnumValue>();
+    bit->Value = def.value;
+    if (!def.copy_from.empty()) {
+      bit->Description = CopiedDescription(kernel, def.copy_from, def.value);
+      bit->Help = std::string();
+      bit->Actions = nullptr;
+      bit->FunctionalClass = nullptr;
+      bit->Status = nullptr;
+      ts->AddBitEnumValue(def.value, bit);
+      continue;
+    }
+    bit->Description = std::string(def.description);
+    bit->Help = std::string();
+    bit->Actions = nullptr;
+    bit->FunctionalClass = nullptr;
+    Ref<DDBitEnumStatus> status = New<DDBitEnumStatus>();
+    bit->Status = status;
+    status->OutputClasses = New<DDOutputClassList>();
+    for (int8_t cls : {def.status.first, def.status.second}) {
+      if (cls >= 0) status->StatusClass.Set(cls, true);
+    }
+    if (def.output.present) {
+      Ref<DDOutputClass> output = New<DDOutputClass>();
+      output->Kind = Code(def.output.kind);
+      output->State.Set(Code(DDOutputState::MANUAL),
+                        def.output.state == DDOutputState::MANUAL);
+      output->State.Set(Code(DDOutputState::BAD),
+                        def.output.state == DDOutputState::BAD);
+      status->OutputClasses->Add(output);
+    }
+    ts->AddBitEnumValue(def.value, bit);
+  }
+}
+
+void BuildIndex(const TypeDef& type, const Ref<Kernel>& kernel,
+                const Ref<DDTypeSpec>& ts) {
+  Ref<DDItemArray> array = kernel->GetItemArray(
+      NewItemRef(type.indexed_array, DDItemKind::ITEM_ARRAY));
+  ts->IndexedArray = array->Item()->AsItemArray();
+  ts->ValidIndexes = New<DDValueList>();
+  Ref<DDItemArray> indexed = ts->IndexedArray.get();
+  for (const Ref<DDArrayElement>& element : indexed->Elements->items()) {
+    ts->ValidIndexes->Add(
+        Variant::Integer(static_cast<int16_t>(element->Index.get())));
+  }
+}
+
+void BuildType(const TypeDef& type, const Ref<Kernel>& kernel,
+               const Ref<DDVariable>& var) {
+  Ref<DDTypeSpec> ts;
+  if (type.code == DDVariableType::FLOAT ||
+      type.code == DDVariableType::INTEGER) {
+    var->TypeSpec = New<DDTypeSpec>();
+  }
+  ts = var->TypeSpec.get();
+  ts->TypeCode = Code(type.code);
+  if (type.code == DDVariableType::BIT_ENUMERATED ||
+      type.code == DDVariableType::INDEX) {
+    ts->Size = int16_t{1};
+  } else if (type.size != 0) {
+    ts->Size = type.size;
+  }
+  if (IsNumeric(type.code)) {
+    SetNumericFormatDefaults(ts);
+    if (type.display_source == DisplayFormatSource::kMainline) {
+      ts->DisplayFormat = MainlineDisplayFormat(
+          ReadCurrentValue(kernel, "parDisplayMainlineFormat"));
+    } else if (type.display) {
+      ts->DisplayFormat = std::string(*type.display);
+    }
+    if (type.edit) ts->EditFormat = std::string(*type.edit);
+    if (type.max_first) {
+      if (type.max.is_set()) ts->MaxValue.Set(0, type.max.ToVariant());
+      if (type.min.is_set()) ts->MinValue.Set(0, type.min.ToVariant());
+    } else {
+      if (type.min.is_set()) ts->MinValue.Set(0, type.min.ToVariant());
+      if (type.max.is_set()) ts->MaxValue.Set(0, type.max.ToVariant());
+    }
+    return;
+  }
+  switch (type.code) {
+    case DDVariableType::ENUMERATED:
+      BuildEnumRows(type, kernel, ts);
+      break;
+    case DDVariableType::BIT_ENUMERATED:
+      BuildBitRows(type, kernel, ts);
+      break;
+    case DDVariableType::INDEX:
+      BuildIndex(type, kernel, ts);
+      break;
+    default:
+      break;
+  }
+}
+
+void BuildHandling(const VariableDef& def, const Ref<Kernel>& kernel,
+                   const Ref<ComponentModel>& model,
+                   const Ref<DDVariable>& var) {
+  if (def.handling == HandlingForm::kNone) return;
+  ClearVarHandling(kernel, model, var);
+  switch (def.handling) {
+    case HandlingForm::kReadWrite:
+      var->Handling.Set(kRead, true);
+      var->Handling.Set(kWrite, true);
+      break;
+    case HandlingForm::kReadOnly:
+      var->Handling.Set(kRead, true);
+      break;
+    case HandlingForm::kWriteOnly:
+      var->Handling.Set(kWrite, true);
+      break;
+    case HandlingForm::kReadWriteWhen: {
+      const bool writable =
+          CachedRule(def.write_when).Evaluate(KernelReader(kernel));
+      var->Handling.Set(kRead, true);
+      if (writable) var->Handling.Set(kWrite, true);
+      break;
+    }
+    case HandlingForm::kNone:
+      break;
+  }
+}
+
+Ref<DDItemRefList> ActionList(std::span<const std::string_view> methods) {
+  Ref<DDItemRefList> list = New<DDItemRefList>();
+  // Every entry goes to the front, so the last one is added first.
+  for (auto it = methods.rbegin(); it != methods.rend(); ++it) {
+    list->Add(NewItemRef(*it, DDItemKind::METHOD),
+              Code(DDListPosition::FRONT), 0);
+  }
+  return list;
+}
+
+void BuildActions(const ActionLists& actions, const Ref<DDVariable>& var) {
+  if (!actions.post_edit.empty())
+    var->PostEditActions = ActionList(actions.post_edit);
+  if (!actions.post_read.empty())
+    var->PostReadActions = ActionList(actions.post_read);
+  if (!actions.post_write.empty())
+    var->PostWriteActions = ActionList(actions.post_write);
+}
+
+void BuildClasses(const ClassList& classes, const Ref<Kernel>& kernel,
+                  const Ref<ComponentModel>& model,
+                  const Ref<DDVariable>& var) {
+  Ref<DDVariableClassFlags> flags = var->ClassFlags.get();
+  ClearVarClassFlags(kernel, model, flags);
+  for (uint8_t i = 0; i < classes.count; ++i) {
+    flags->Flag.Set(Code(classes.flags[i]), true);
+  }
+}
+
+}  // namespace
+
+Variant ReadCurrentValue(const Ref<Kernel>& kernel, std::string_view name) {
+  return kernel->GetVariable(NewItemRef(name, DDItemKind::VARIABLE))
+      ->Value.get();
+}
+
+Rule::Reader KernelReader(const Ref<Kernel>& kernel) {
+  return [kernel](std::string_view name) {
+    return ReadCurrentValue(kernel, name);
+  };
+}
+
+std::string MainlineDisplayFormat(const Variant& selector) {
+  static constexpr const char* kFormats[] = {"6.0f", "7.1f", "7.2f", "7.3f",
+                                             "7.4f", "7.5f", "7.6f"};
+  for (int32_t i = 0; i < 7; ++i) {
+    if (ValueEquals(selector, i)) return kFormats[i];
+  }
+  return "6.3f";
+}
+
+Ref<DDVariable> BuildVariableValidityOf(std::string_view name,
+                                        const Ref<Kernel>& kernel,
+                                        const Ref<DDVariable>& var) {
+  const Validity validity = FindValidity(name);
+  switch (validity.kind) {
+    case ValidityKind::kUntouched:
+      break;
+    case ValidityKind::kAlwaysValid:
+      var->Validity = true;
+      break;
+    case ValidityKind::kAlwaysInvalid:
+      var->Validity = false;
+      break;
+    case ValidityKind::kRule:
+      var->Validity = true;
+      var->Validity = validity.rule->Evaluate(KernelReader(kernel));
+      break;
+  }
+  return var;
+}
+
+Ref<DDVariable> BuildVariable(const VariableDef& def, const Ref<Kernel>& kernel,
+                              const Ref<ComponentModel>& model,
+                              const Ref<DDVariable>& var) {
+  BuildVariableValidityOf(def.name, kernel, var);
+  const std::string_view order = def.order.empty() ? kDefaultOrder : def.order;
+  for (char group : order) {
+    switch (group) {
+      case 'e':
+        if (def.help) var->Help = std::string(*def.help);
+        break;
+      case 'l':
+        if (def.label) var->Label = std::string(*def.label);
+        break;
+      case 'c':
+        BuildClasses(def.classes, kernel, model, var);
+        break;
+      case 'h':
+        BuildHandling(def, kernel, model, var);
+        break;
+      case 't':
+        BuildType(def.type, kernel, var);
+        break;
+      case 'u':
+        if (def.unit) var->ConstantUnit = std::string(*def.unit);
+        break;
+      case 'a':
+        BuildActions(def.actions, var);
+        break;
+      default:
+        break;
+    }
+  }
+  return var;
+}
+
+}  // namespace torvelin
