@@ -65,6 +65,8 @@ Ref<DDItemCollection> MemoryKernel::GetCollection(const Ref<DDItemRef>& ref) {
 
 Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
                                        const Variant& index) {
+  // Nothing in, nothing out: an element that is not an array has no element.
+  if (array.IsNothing()) return nullptr;
   host_->EnsureBuilt(array->Item());
   if (array->Elements.get().IsNothing()) return nullptr;
   for (const Ref<DDArrayElement>& element : array->Elements->items()) {
@@ -78,6 +80,8 @@ Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
 
 Ref<DDItem> MemoryKernel::CollectionMember(
     const Ref<DDItemCollection>& collection, const Variant& member_name) {
+  // An element that is not a collection has no members.
+  if (collection.IsNothing()) return nullptr;
   host_->EnsureBuilt(collection->Item());
   if (collection->Members.get().IsNothing()) return nullptr;
   for (const Ref<DDMember>& member : collection->Members->items()) {

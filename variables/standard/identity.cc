@@ -144,8 +144,9 @@ constexpr VariableDef kVariables[] = {
      .order = kHelpLabelHandlingClassesType},
 
     // Writable while the software lock is open, and during a configuration
-    // download whatever the lock holds. Both lock reads come before the read
-    // of the download flag, which is read every time.
+    // download whatever the lock holds: read-only exactly when the lock is
+    // closed and no download runs. Both lock reads come before the read of
+    // the download flag, which is read every time.
     {.name = "tag",
      .label = "|en|CUST. TAG NUMBER|de|MESSSTELLE|fr|N° REPÈRE|it|DEFINIZ. MISURA",
      .help =
@@ -159,7 +160,7 @@ constexpr VariableDef kVariables[] = {
          "siyousareteiruraberu. mata konohyouziha de-tarinnkureiya-no adoresukannrinimo siyousiteimasu.",
      .classes = {DEVICE},
      .handling = kReadWriteWhen,
-     .write_when = "(SoftwareLockOpen OR `DownloadActive` <> 0)",
+     .write_when = "NOT ALL(NOT SoftwareLockOpen, `DownloadActive` = 0)",
      .type = {.code = PACKED_ASCII, .size = 8},
      .order = kHelpLabelClassesTypeHandling},
 

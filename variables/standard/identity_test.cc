@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/variant.h"
+#include "settings/unlock_codes.h"
 #include "variables/catalog.h"
+#include "variables/rule.h"
 
 namespace torvelin {
 namespace {
@@ -122,12 +126,40 @@ TEST(HartIdentityVariables, TypeClassAndHandling) {
 TEST(HartIdentityVariables, TagIsWritableWhenUnlockedOrDownloading) {
   const VariableDef& tag = IdentityDef("tag");
   EXPECT_EQ(tag.handling, HandlingForm::kReadWriteWhen);
-  // A group, so the download flag is read even when the lock is open.
-  EXPECT_EQ(tag.write_when, "(SoftwareLockOpen OR `DownloadActive` <> 0)");
   for (const VariableDef& def : HartIdentityVariables()) {
     if (def.name != "tag") {
       EXPECT_TRUE(def.write_when.empty()) << def.name;
     }
+  }
+
+  const std::unique_ptr<Rule> rule = Rule::Parse(tag.write_when);
+  struct Case {
+    const char* what;
+    Variant lock;
+    Variant download;
+    bool writable;
+  };
+  const Case cases[] = {
+      {"closed, no download", Variant::Long(0), Variant::Long(0), false},
+      {"closed, empty download flag", Variant::Long(1), Variant(), false},
+      {"closed, downloading", Variant::Long(0), Variant::Long(1), true},
+      {"first code", Variant::Long(kUnlockCode1), Variant::Long(0), true},
+      {"second code", Variant::Long(kUnlockCode2), Variant::Long(0), true},
+      {"open, downloading", Variant::Long(kUnlockCode1), Variant::Long(1), true},
+      // A null flag fails the test for 0, so the tag is not held read-only.
+      {"closed, null download flag", Variant::Long(0), Variant::Null(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> reads;
+    const bool writable = rule->Evaluate([&](std::string_view name) {
+      reads.emplace_back(name);
+      return name == "DownloadActive" ? c.download : c.lock;
+    });
+    EXPECT_EQ(writable, c.writable);
+    // The lock twice, then the download flag, whatever the lock holds.
+    EXPECT_EQ(reads, (std::vector<std::string>{"parSWLock", "parSWLock",
+                                               "DownloadActive"}));
   }
 }
 

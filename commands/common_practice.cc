@@ -1,0 +1,7 @@
+#include "commands/command_def.h"
+
+namespace torvelin {
+
+std::span<const CommandDef> CommonPracticeCommands() { return {}; }
+
+}  // namespace torvelin
