@@ -1,7 +1,179 @@
+// Five HART read commands: 3 (the dynamic variables and the PV current),
+// 11 (identity by tag), 14 (PV sensor data), 15 (PV output data) and 48
+// (additional transmitter status).
+//
+// Commands 3, 14 and 15 name members of the device-variable records that
+// the dynamic-variable slots (1 PV, 2 SV, 3 TV, 4 fourth variable) select at
+// the moment the command is built, so their layouts follow the device's
+// current variable mapping. Command 3 is this device's own version of the
+// universal command and reports against the device's description file;
+// commands 14 and 15 report against the universal library. Commands 11 and
+// 48 are constant.
 #include "commands/command_def.h"
 
 namespace torvelin {
+namespace {
 
-std::span<const CommandDef> StandardReadCommands() { return {}; }
+using enum DDOperation;
+using enum DDResponseCodeType;
+
+constexpr DataItemDef Slot(int16_t slot, std::string_view member,
+                           std::string_view file, int32_t line,
+                           int32_t column) {
+  return Member("dynamic_variables", slot, member,
+                {.file = file, .line = line, .column = column});
+}
+constexpr DataItemDef DeviceSite(int16_t slot, std::string_view member,
+                                 int32_t line, int32_t column) {
+  return Slot(slot, member, kDeviceFile, line, column);
+}
+constexpr DataItemDef LibrarySite(std::string_view member, int32_t line,
+                                  int32_t column) {
+  return Slot(1, member, kUniversalLibraryFile, line, column);
+}
+
+// read_dynamic_variables_and_pv_current (3).
+constexpr DataItemDef kDynamicVariablesReply[] = {
+    Var("response_code"),
+    Var("device_status"),
+    DeviceSite(1, "ANALOG_VALUE", 407, 64),
+    DeviceSite(1, "DIGITAL_UNITS", 408, 64),
+    DeviceSite(1, "DIGITAL_VALUE", 408, 102),
+    DeviceSite(2, "DIGITAL_UNITS", 409, 64),
+    DeviceSite(2, "DIGITAL_VALUE", 409, 102),
+    DeviceSite(3, "DIGITAL_UNITS", 410, 64),
+    DeviceSite(3, "DIGITAL_VALUE", 410, 102),
+    DeviceSite(4, "DIGITAL_UNITS", 411, 65),
+    DeviceSite(4, "DIGITAL_VALUE", 411, 104),
+};
+
+// read_unique_identifier_with_tag (11). The hardware revision and the
+// physical signalling code share one byte: upper five bits and lower three.
+constexpr DataItemDef kTagRequest[] = {Var("tag")};
+constexpr DataItemDef kIdentifierReply[] = {
+    Var("response_code"),
+    Var("device_status"),
+    Const(254),
+    Var("manufacturer_id"),
+    Var("device_type"),
+    Var("request_preambles"),
+    Var("universal_revision"),
+    Var("transmitter_revision"),
+    Var("software_revision"),
+    Var("hardware_revision", 0xF8),
+    Var("physical_signaling_code", 0x07),
+    Var("device_flags"),
+    Var("device_id"),
+};
+
+// read_pv_sensor_info (14).
+constexpr DataItemDef kSensorInfoReply[] = {
+    Var("response_code"),
+    Var("device_status"),
+    LibrarySite("SENSOR_SERIAL_NUMBER", 928, 64),
+    LibrarySite("SENSOR_UNITS", 928, 109),
+    LibrarySite("UPPER_SENSOR_LIMIT", 929, 64),
+    LibrarySite("LOWER_SENSOR_LIMIT", 929, 107),
+    LibrarySite("MINIMUM_SPAN", 930, 64),
+};
+
+// read_pv_output_info (15).
+constexpr DataItemDef kOutputInfoReply[] = {
+    Var("response_code"),
+    Var("device_status"),
+    LibrarySite("ALARM_CODE", 997, 64),
+    LibrarySite("TRANSFER_FUNCTION", 997, 99),
+    LibrarySite("RANGE_UNITS", 998, 64),
+    LibrarySite("UPPER_RANGE_VALUE", 998, 100),
+    LibrarySite("LOWER_RANGE_VALUE", 998, 142),
+    LibrarySite("DAMPING_VALUE", 999, 64),
+    Var("write_protect"),
+    Var("private_label_distributor"),
+};
+
+// read_additional_transmitter_status (48).
+constexpr DataItemDef kAdditionalStatusReply[] = {
+    Var("response_code"),          Var("device_status"),
+    Var("xmtr_specific_status_0"), Var("xmtr_specific_status_1"),
+    Var("xmtr_specific_status_2"), Var("xmtr_specific_status_3"),
+    Var("xmtr_specific_status_4"), Var("xmtr_specific_status_5"),
+    Var("xmtr_specific_status_6"), Var("xmtr_specific_status_7"),
+    Var("xmtr_specific_status_8"), Var("xmtr_specific_status_9"),
+    Var("xmtr_specific_status_10"), Var("xmtr_specific_status_11"),
+    Var("xmtr_specific_status_12"), Var("xmtr_specific_status_13"),
+    Var("xmtr_specific_status_14"), Var("xmtr_specific_status_15"),
+};
+
+// Each command has one transaction, numbered 0.
+constexpr TransactionDef kDynamicVariables[] = {
+    {.number = 0, .reply = kDynamicVariablesReply}};
+constexpr TransactionDef kIdentifier[] = {
+    {.number = 0, .request = kTagRequest, .reply = kIdentifierReply}};
+constexpr TransactionDef kSensorInfo[] = {{.number = 0, .reply = kSensorInfoReply}};
+constexpr TransactionDef kOutputInfo[] = {{.number = 0, .reply = kOutputInfoReply}};
+constexpr TransactionDef kAdditionalStatus[] = {
+    {.number = 0, .reply = kAdditionalStatusReply}};
+
+// Response codes: English, then the French, German and Japanese sections.
+// Code 8 means a failed update in command 3 and an update in progress in
+// command 48.
+// clang-format off
+constexpr ResponseCodeDef kNoSpecificError = {0, SUCCESS,
+    "No specific error" "|fr|Pas d'erreur spécifique" "|de|Kein spez.Fehler" "|kt|tokuteino era-ha arimasenn"};
+constexpr ResponseCodeDef kTooFewDataBytes = {5, MISC_ERROR,
+    "Too few data bytes received" "|fr|Trop peu d'octets reçus" "|de|Zu wenig Datenbytes empfang" "|kt|tadasiku tuusinnsaremasenndesita"};
+constexpr ResponseCodeDef kDeviceSpecificError = {6, MISC_ERROR,
+    "Field device specific error" "|fr|Erreur spécifique instrument" "|de|Feldgeräte-spez.Fehler" "|kt|fwi-rudodebaisu era-"};
+constexpr ResponseCodeDef kUpdateFail = {8, MISC_WARNING,
+    "Update fail" "|fr|La mise à jour a échoué" "|de|Fehlerbehebung" "|kt|altupude-toni siltupaisimasita"};
+constexpr ResponseCodeDef kUpdateInProgress = {8, MISC_WARNING,
+    "Update In progress" "|fr|Mise à jour en cours" "|de|Aktualis.in Arbeit" "|kt|altupude-to ziltukoutyuudesu"};
+constexpr ResponseCodeDef kAccessRestricted = {16, MODE_ERROR,
+    "Access restricted" "|fr|Accès limité" "|de|Zugriff eingeschr" "|kt|siyouseigennsareteimasu"};
+// clang-format on
+
+constexpr ResponseCodeDef kDynamicVariablesCodes[] = {
+    kNoSpecificError, kDeviceSpecificError, kUpdateFail, kAccessRestricted};
+constexpr ResponseCodeDef kIdentifierCodes[] = {
+    kNoSpecificError, kTooFewDataBytes, kDeviceSpecificError,
+    kAccessRestricted};
+constexpr ResponseCodeDef kPvInfoCodes[] = {
+    kNoSpecificError, kDeviceSpecificError, kAccessRestricted};
+constexpr ResponseCodeDef kAdditionalStatusCodes[] = {
+    kNoSpecificError, kDeviceSpecificError, kUpdateInProgress,
+    kAccessRestricted};
+
+// In dispatch order.
+constexpr CommandDef kCommands[] = {
+    {.name = "read_dynamic_variables_and_pv_current",
+     .number = 3,
+     .operation = READ,
+     .transactions = kDynamicVariables,
+     .response_codes = kDynamicVariablesCodes},
+    {.name = "read_unique_identifier_with_tag",
+     .number = 11,
+     .operation = COMMAND,
+     .transactions = kIdentifier,
+     .response_codes = kIdentifierCodes},
+    {.name = "read_pv_sensor_info",
+     .number = 14,
+     .operation = READ,
+     .transactions = kSensorInfo,
+     .response_codes = kPvInfoCodes},
+    {.name = "read_pv_output_info",
+     .number = 15,
+     .operation = READ,
+     .transactions = kOutputInfo,
+     .response_codes = kPvInfoCodes},
+    {.name = "read_additional_transmitter_status",
+     .number = 48,
+     .operation = READ,
+     .transactions = kAdditionalStatus,
+     .response_codes = kAdditionalStatusCodes},
+};
+
+}  // namespace
+
+std::span<const CommandDef> StandardReadCommands() { return kCommands; }
 
 }  // namespace torvelin

@@ -32,7 +32,11 @@ ObjRef Dispatch(const std::array<std::string_view, N>& names, Builder builder,
                 const std::string& name, ObjRef& obj, size_t first = 0,
                 size_t count = N) {
   const long index = Find(names, name, first, count);
+  // A builder may reach other dispatchers through the host; the count is the
+  // one of this request.
+  const int comparisons = last_comparisons;
   if (index >= 0) builder(static_cast<size_t>(index), kernel, model, obj);
+  last_comparisons = comparisons;
   return obj;
 }
 
@@ -94,10 +98,12 @@ void DispatchExecuteMethodBody(const Ref<Kernel>& kernel,
                                const Ref<ComponentModel>& model,
                                std::string& name, ObjRef& obj, bool& in_abort) {
   const long index = Find(kMethodNames, name);
+  const int comparisons = last_comparisons;
   if (index >= 0) {
     RunMethodBody(static_cast<size_t>(index), kernel, model, name, obj,
                   in_abort);
   }
+  last_comparisons = comparisons;
 }
 
 ObjRef DispatchComputeRefreshSpecifier(const Ref<Kernel>& kernel,
