@@ -15,12 +15,21 @@
 // item's own site and leaves the item with an empty reference. Neither
 // command echoes the index in its reply.
 #include "commands/command_def.h"
+#include "commands/response_codes.h"
 
 namespace torvelin {
 namespace {
 
 using enum DDOperation;
-using enum DDResponseCodeType;
+using response_codes::kAccessRestricted;
+using response_codes::kInvalidSelection;
+using response_codes::kInvalidValueSelection;
+using response_codes::kNoSpecificError;
+using response_codes::kSetToNearestValueEnglishOnly;
+using response_codes::kTooFewDataBytes;
+using response_codes::kValueTooHigh;
+using response_codes::kValueTooLow;
+using response_codes::kWriteProtectMode;
 
 constexpr SourcePosition At(int32_t line, int32_t column) {
   return {.file = kDeviceFile, .line = line, .column = column};
@@ -74,8 +83,8 @@ constexpr TransactionDef kReadTransactions[] = {
 };
 
 // write_index_parameter (175).
-constexpr DataItemDef kWriteValueRequest[] = {
-    IndexVar("variable_array_index"), ParameterValue(At(2538, 28))};
+constexpr DataItemDef kWriteValueRequest[] = {IndexVar("variable_array_index"),
+                                              ParameterValue(At(2538, 28))};
 constexpr DataItemDef kWriteValueReply[] = {
     Var("response_code"), Var("device_status"), ParameterValue(At(2544, 28))};
 constexpr DataItemDef kWritePointRequest[] = {
@@ -89,42 +98,18 @@ constexpr TransactionDef kWriteTransactions[] = {
     {.number = 10, .request = kWritePointRequest, .reply = kWritePointReply},
 };
 
-// Response codes: English, then the French, German and Japanese sections;
-// codes 8 and 9 of command 175 are English only.
-// clang-format off
-constexpr std::string_view kNoSpecificError =
-    "No specific error" "|fr|Pas d'erreur spécifique" "|de|Kein spez.Fehler" "|kt|tokuteino era-ha arimasenn";
-constexpr std::string_view kInvalidSelection =
-    "Invalid selection" "|fr|Mauvaise sélection" "|de|Ungültige Wahl" "|kt|mukouna senntakudesu";
-constexpr std::string_view kValueTooHigh =
-    "Value was too high" "|fr|Val trop haute" "|de|Wert war zu hoch" "|kt|suutiga takasugimasu";
-constexpr std::string_view kValueTooLow =
-    "Value was too low" "|fr|Val trop basse" "|de|Wert w.z.niedrig" "|kt|suutiga hikusugimasu";
-constexpr std::string_view kTooFewDataBytes =
-    "Too few data bytes received" "|fr|Trop peu d'octets reçus" "|de|Zu wenig Datenbytes empfang" "|kt|tadasiku tuusinnsaremasenndesita";
-constexpr std::string_view kWriteProtectMode =
-    "In write protect mode" "|fr|En mode protection d'écriture" "|de|Schreibschutz aktiv" "|kt|kakikomikinnsi mo-do";
-constexpr std::string_view kAccessRestricted =
-    "Access restricted" "|fr|Accès limité" "|de|Zugriff eingeschr" "|kt|siyouseigennsareteimasu";
-// clang-format on
-
-constexpr ResponseCodeDef kReadCodes[] = {
-    {0, SUCCESS, kNoSpecificError},
-    {2, DATA_ENTRY_ERROR, kInvalidSelection},
-    {5, MISC_ERROR, kTooFewDataBytes},
-};
-
-constexpr ResponseCodeDef kWriteCodes[] = {
-    {0, SUCCESS, kNoSpecificError},
-    {2, DATA_ENTRY_ERROR, kInvalidSelection},
-    {3, DATA_ENTRY_ERROR, kValueTooHigh},
-    {4, DATA_ENTRY_ERROR, kValueTooLow},
-    {5, MISC_ERROR, kTooFewDataBytes},
-    {7, MODE_ERROR, kWriteProtectMode},
-    {8, MISC_WARNING, "Set to nearest possible value"},
-    {9, DATA_ENTRY_ERROR, "Invalid value selection"},
-    {16, MODE_ERROR, kAccessRestricted},
-};
+// Codes 8 and 9 of command 175 are English only.
+constexpr ResponseCodeDef kReadCodes[] = {kNoSpecificError, kInvalidSelection,
+                                          kTooFewDataBytes};
+constexpr ResponseCodeDef kWriteCodes[] = {kNoSpecificError,
+                                           kInvalidSelection,
+                                           kValueTooHigh,
+                                           kValueTooLow,
+                                           kTooFewDataBytes,
+                                           kWriteProtectMode,
+                                           kSetToNearestValueEnglishOnly,
+                                           kInvalidValueSelection,
+                                           kAccessRestricted};
 
 constexpr CommandDef kCommands[] = {
     {.name = "read_index_parameter",

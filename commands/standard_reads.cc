@@ -10,12 +10,19 @@
 // commands 14 and 15 report against the universal library. Commands 11 and
 // 48 are constant.
 #include "commands/command_def.h"
+#include "commands/response_codes.h"
 
 namespace torvelin {
 namespace {
 
 using enum DDOperation;
-using enum DDResponseCodeType;
+using response_codes::kAccessRestricted;
+using response_codes::kBasicCodes;
+using response_codes::kDeviceSpecificError;
+using response_codes::kNoSpecificError;
+using response_codes::kTooFewDataBytes;
+using response_codes::kUpdateFail;
+using response_codes::kUpdateInProgress;
 
 constexpr DataItemDef Slot(int16_t slot, std::string_view member,
                            std::string_view file, int32_t line,
@@ -93,12 +100,12 @@ constexpr DataItemDef kOutputInfoReply[] = {
 
 // read_additional_transmitter_status (48).
 constexpr DataItemDef kAdditionalStatusReply[] = {
-    Var("response_code"),          Var("device_status"),
-    Var("xmtr_specific_status_0"), Var("xmtr_specific_status_1"),
-    Var("xmtr_specific_status_2"), Var("xmtr_specific_status_3"),
-    Var("xmtr_specific_status_4"), Var("xmtr_specific_status_5"),
-    Var("xmtr_specific_status_6"), Var("xmtr_specific_status_7"),
-    Var("xmtr_specific_status_8"), Var("xmtr_specific_status_9"),
+    Var("response_code"),           Var("device_status"),
+    Var("xmtr_specific_status_0"),  Var("xmtr_specific_status_1"),
+    Var("xmtr_specific_status_2"),  Var("xmtr_specific_status_3"),
+    Var("xmtr_specific_status_4"),  Var("xmtr_specific_status_5"),
+    Var("xmtr_specific_status_6"),  Var("xmtr_specific_status_7"),
+    Var("xmtr_specific_status_8"),  Var("xmtr_specific_status_9"),
     Var("xmtr_specific_status_10"), Var("xmtr_specific_status_11"),
     Var("xmtr_specific_status_12"), Var("xmtr_specific_status_13"),
     Var("xmtr_specific_status_14"), Var("xmtr_specific_status_15"),
@@ -109,36 +116,20 @@ constexpr TransactionDef kDynamicVariables[] = {
     {.number = 0, .reply = kDynamicVariablesReply}};
 constexpr TransactionDef kIdentifier[] = {
     {.number = 0, .request = kTagRequest, .reply = kIdentifierReply}};
-constexpr TransactionDef kSensorInfo[] = {{.number = 0, .reply = kSensorInfoReply}};
-constexpr TransactionDef kOutputInfo[] = {{.number = 0, .reply = kOutputInfoReply}};
+constexpr TransactionDef kSensorInfo[] = {
+    {.number = 0, .reply = kSensorInfoReply}};
+constexpr TransactionDef kOutputInfo[] = {
+    {.number = 0, .reply = kOutputInfoReply}};
 constexpr TransactionDef kAdditionalStatus[] = {
     {.number = 0, .reply = kAdditionalStatusReply}};
 
-// Response codes: English, then the French, German and Japanese sections.
 // Code 8 means a failed update in command 3 and an update in progress in
 // command 48.
-// clang-format off
-constexpr ResponseCodeDef kNoSpecificError = {0, SUCCESS,
-    "No specific error" "|fr|Pas d'erreur spécifique" "|de|Kein spez.Fehler" "|kt|tokuteino era-ha arimasenn"};
-constexpr ResponseCodeDef kTooFewDataBytes = {5, MISC_ERROR,
-    "Too few data bytes received" "|fr|Trop peu d'octets reçus" "|de|Zu wenig Datenbytes empfang" "|kt|tadasiku tuusinnsaremasenndesita"};
-constexpr ResponseCodeDef kDeviceSpecificError = {6, MISC_ERROR,
-    "Field device specific error" "|fr|Erreur spécifique instrument" "|de|Feldgeräte-spez.Fehler" "|kt|fwi-rudodebaisu era-"};
-constexpr ResponseCodeDef kUpdateFail = {8, MISC_WARNING,
-    "Update fail" "|fr|La mise à jour a échoué" "|de|Fehlerbehebung" "|kt|altupude-toni siltupaisimasita"};
-constexpr ResponseCodeDef kUpdateInProgress = {8, MISC_WARNING,
-    "Update In progress" "|fr|Mise à jour en cours" "|de|Aktualis.in Arbeit" "|kt|altupude-to ziltukoutyuudesu"};
-constexpr ResponseCodeDef kAccessRestricted = {16, MODE_ERROR,
-    "Access restricted" "|fr|Accès limité" "|de|Zugriff eingeschr" "|kt|siyouseigennsareteimasu"};
-// clang-format on
-
 constexpr ResponseCodeDef kDynamicVariablesCodes[] = {
     kNoSpecificError, kDeviceSpecificError, kUpdateFail, kAccessRestricted};
 constexpr ResponseCodeDef kIdentifierCodes[] = {
     kNoSpecificError, kTooFewDataBytes, kDeviceSpecificError,
     kAccessRestricted};
-constexpr ResponseCodeDef kPvInfoCodes[] = {
-    kNoSpecificError, kDeviceSpecificError, kAccessRestricted};
 constexpr ResponseCodeDef kAdditionalStatusCodes[] = {
     kNoSpecificError, kDeviceSpecificError, kUpdateInProgress,
     kAccessRestricted};
@@ -159,12 +150,12 @@ constexpr CommandDef kCommands[] = {
      .number = 14,
      .operation = READ,
      .transactions = kSensorInfo,
-     .response_codes = kPvInfoCodes},
+     .response_codes = kBasicCodes},
     {.name = "read_pv_output_info",
      .number = 15,
      .operation = READ,
      .transactions = kOutputInfo,
-     .response_codes = kPvInfoCodes},
+     .response_codes = kBasicCodes},
     {.name = "read_additional_transmitter_status",
      .number = 48,
      .operation = READ,

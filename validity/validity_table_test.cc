@@ -1,0 +1,104 @@
+#include "validity/validity_table.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "frame/item_names.h"
+#include "frame/test_support.h"
+
+namespace torvelin {
+namespace {
+
+using testing::ComponentOnHost;
+
+TEST(ValidityTableTest, ListsEveryVariableOnceAgainstTheRegistrationList) {
+  const std::set<std::string_view> registered(kVariableNames.begin(),
+                                              kVariableNames.end());
+  std::set<std::string_view> seen;
+  auto add = [&](std::string_view name) {
+    EXPECT_TRUE(registered.count(name)) << name << " is not registered";
+    EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
+  };
+  for (std::string_view name : UntouchedValidityVariables()) add(name);
+  int valid = 0;
+  int invalid = 0;
+  for (const ValidityDef& def : ConstantValidity()) {
+    add(def.variable);
+    valid += def.kind == ValidityKind::kAlwaysValid;
+    invalid += def.kind == ValidityKind::kAlwaysInvalid;
+  }
+  for (const ValidityDef& def : ValidityRules()) {
+    add(def.variable);
+    EXPECT_EQ(def.kind, ValidityKind::kRule);
+    EXPECT_NO_THROW(Rule::Parse(def.rule)) << def.variable;
+  }
+  EXPECT_EQ(UntouchedValidityVariables().size(), 340u);
+  EXPECT_EQ(valid, 75);
+  EXPECT_EQ(invalid, 1);
+  EXPECT_EQ(FindValidity("parDisplayHidden").kind, ValidityKind::kAlwaysInvalid);
+  // The variables with a rule are the rest of the registration list.
+  EXPECT_LE(ValidityRules().size(), 94u);
+  EXPECT_EQ(registered.size() - seen.size(), 94u - ValidityRules().size());
+}
+
+TEST(ValidityTableTest, ConstantValidityIsWrittenByBothRequests) {
+  ComponentOnHost c;
+  for (const ValidityDef& def : ConstantValidity()) {
+    const std::string name(def.variable);
+    const bool expected = def.kind == ValidityKind::kAlwaysValid;
+    Ref<DDVariable> var = New<DDVariable>();
+    var->Validity = !expected;
+    EXPECT_EQ(c.VarValidity(name, var), expected) << name;
+  }
+  // The attribute request writes the same flag first, where the variable has
+  // a definition.
+  for (const char* name : {"polling_address", "parTag", "parDate"}) {
+    Ref<DDVariable> var =
+        ComponentOnHost::Fresh<DDVariable>(name, DDItemKind::VARIABLE);
+    var->Validity = false;
+    HostTrace trace;
+    c.VarAttrs(name, var);
+    ASSERT_FALSE(trace.lines().empty()) << name;
+    EXPECT_EQ(trace.lines().front(), "DDVariable.Validity := True") << name;
+  }
+}
+
+TEST(ValidityTableTest, UntouchedVariablesWriteNothing) {
+  ComponentOnHost c;
+  for (std::string_view name : UntouchedValidityVariables()) {
+    Ref<DDVariable> var = New<DDVariable>();
+    var->Validity = false;
+    HostTrace trace;
+    EXPECT_FALSE(c.VarValidity(std::string(name), var)) << name;
+    EXPECT_TRUE(trace.lines().empty()) << name;
+  }
+}
+
+TEST(ValidityTableTest, MaterialNegativeIsValidOnlyForMeasurementTypeOne) {
+  ComponentOnHost c;
+  const std::string name = "parProcessConnectionMaterialNegative";
+  const std::pair<Variant, bool> cases[] = {
+      {Variant::Integer(1), true}, {Variant::Integer(0), false},
+      {Variant::Integer(2), false}, {Variant(), false}, {Variant::Null(), false},
+  };
+  for (const auto& [type, valid] : cases) {
+    c.Set("parSensorMeasurementType", type);
+    // The validity request: true first, then the rule's answer.
+    Ref<DDVariable> var = New<DDVariable>();
+    HostTrace trace;
+    const auto reads = c.ReadsOf([&] { EXPECT_EQ(c.VarValidity(name, var), valid); });
+    EXPECT_EQ(reads, std::vector<std::string>{"parSensorMeasurementType"});
+    ASSERT_GE(trace.lines().size(), 2u);
+    EXPECT_EQ(trace.lines().front(), "DDVariable.Validity := True");
+    EXPECT_EQ(trace.lines().back(),
+              std::string("DDVariable.Validity := ") + (valid ? "True" : "False"));
+    // The attribute request applies the same rule first.
+    Ref<DDVariable> attrs = c.VarAttrs(name);
+    EXPECT_EQ(attrs->ValidityFlag(), valid) << type.DebugString();
+    EXPECT_TRUE(attrs->Label.is_set());
+  }
+}
+
+}  // namespace
+}  // namespace torvelin
