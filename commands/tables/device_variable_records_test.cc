@@ -10,11 +10,11 @@ namespace torvelin {
 namespace {
 
 constexpr std::string_view kMemberNames[] = {
-    "DIGITAL_UNITS",      "DIGITAL_VALUE",        "ANALOG_VALUE",
-    "PERCENT_RANGE",      "SENSOR_UNITS",         "UPPER_SENSOR_LIMIT",
-    "LOWER_SENSOR_LIMIT", "MINIMUM_SPAN",         "SENSOR_SERIAL_NUMBER",
-    "ALARM_CODE",         "TRANSFER_FUNCTION",    "RANGE_UNITS",
-    "UPPER_RANGE_VALUE",  "LOWER_RANGE_VALUE",    "DAMPING_VALUE"};
+    "DIGITAL_UNITS",      "DIGITAL_VALUE",     "ANALOG_VALUE",
+    "PERCENT_RANGE",      "SENSOR_UNITS",      "UPPER_SENSOR_LIMIT",
+    "LOWER_SENSOR_LIMIT", "MINIMUM_SPAN",      "SENSOR_SERIAL_NUMBER",
+    "ALARM_CODE",         "TRANSFER_FUNCTION", "RANGE_UNITS",
+    "UPPER_RANGE_VALUE",  "LOWER_RANGE_VALUE", "DAMPING_VALUE"};
 constexpr size_t kDigitalValue = 1;
 constexpr size_t kPercentRange = 3;
 constexpr size_t kMinimumSpan = 7;
@@ -164,22 +164,23 @@ TEST(DeviceVariableRecordsTest, MemberReferencesAndTexts) {
     EXPECT_LT(de, kt);
     EXPECT_NE(kt, std::string_view::npos);
   }
-  EXPECT_EQ(record->members[0].help,
-            TableText(
-                "Field Device Variable Unit- Engineering unit to be displayed "
-                "with the Digital Value representation, Minimum Span, Upper "
-                "Range Value, Lower Range Value, Lower Sensor Limit, and Upper "
-                "Sensor Limit.|fr|Unité de variable d'instrument- Unité "
-                "physique à afficher avec la représentation numérique, "
-                "l'étendue de mesure réglée minimum, la valeur haute "
-                "d'échelle, la valeur basse d'échelle, le maxi de gamme et le "
-                "mini de gamme.|de|Einheit Variable Feldgerät- Physikal.Einheit "
-                "angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
-                "Meßanfang, untere Meßbereichsgrenze und obere "
-                "Meßbereichsgrenze.|kt|fwi-rudodebaisu bariaburu tanni - "
-                "tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, "
-                ".b.Lower .e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper "
-                ".e.sennsa-rimiltutono hyouzini siyousaremasu."));
+  EXPECT_EQ(
+      record->members[0].help,
+      TableText(
+          "Field Device Variable Unit- Engineering unit to be displayed "
+          "with the Digital Value representation, Minimum Span, Upper "
+          "Range Value, Lower Range Value, Lower Sensor Limit, and Upper "
+          "Sensor Limit.|fr|Unité de variable d'instrument- Unité "
+          "physique à afficher avec la représentation numérique, "
+          "l'étendue de mesure réglée minimum, la valeur haute "
+          "d'échelle, la valeur basse d'échelle, le maxi de gamme et le "
+          "mini de gamme.|de|Einheit Variable Feldgerät- Physikal.Einheit "
+          "angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
+          "Meßanfang, untere Meßbereichsgrenze und obere "
+          "Meßbereichsgrenze.|kt|fwi-rudodebaisu bariaburu tanni - "
+          "tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, "
+          ".b.Lower .e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper "
+          ".e.sennsa-rimiltutono hyouzini siyousaremasu."));
 }
 
 // The record of code 0 has the same layout but no help texts, its own

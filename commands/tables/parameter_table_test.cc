@@ -73,8 +73,7 @@ TEST(VariableArrayValTest, CoversTheParameterSpaceOnce) {
     EXPECT_TRUE(names.insert(e.item).second) << "twice: " << e.item;
   }
   std::sort(numbers.begin(), numbers.end());
-  EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()),
-            numbers.end());
+  EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());
   // 0 and 10062 are also the bounds of variable_array_index.
   EXPECT_EQ(numbers.front(), 0);
   EXPECT_EQ(numbers.back(), 10062);
@@ -93,15 +92,15 @@ TEST(VariableArrayValTest, KeepsTheDevicesOrderDeviceVariablesFirst) {
   }
   // Then the placeholders by number, the device's measured value (10004)
   // among them, and 260 last, out of that order.
-  std::span<const ElementDef> rest =
-      elements.subspan(kLeadingDeviceVariables, elements.size() - 1 -
-                                                    kLeadingDeviceVariables);
+  std::span<const ElementDef> rest = elements.subspan(
+      kLeadingDeviceVariables, elements.size() - 1 - kLeadingDeviceVariables);
   for (const ElementDef& e : rest) {
     EXPECT_EQ(IsGhost(e.item), e.item != "parMeasuredValue") << e.item;
   }
-  EXPECT_TRUE(std::is_sorted(
-      rest.begin(), rest.end(),
-      [](const ElementDef& a, const ElementDef& b) { return a.index < b.index; }));
+  EXPECT_TRUE(std::is_sorted(rest.begin(), rest.end(),
+                             [](const ElementDef& a, const ElementDef& b) {
+                               return a.index < b.index;
+                             }));
   // Not sorted as a whole.
   EXPECT_EQ(elements[1].index, 92);
   EXPECT_EQ(elements[kLeadingDeviceVariables].index, 32);
@@ -135,10 +134,13 @@ TEST(VariableArrayValTest, PlaceholdersStandAtTheirNumbers) {
 
   // The placeholders of the table are those the variables register, in the
   // same order, but for the seven that only the host looks up by name.
-  const std::set<std::string_view> kNoElement = {
-      "tag_GHOST",           "descriptor_GHOST",      "message_GHOST",
-      "date_GHOST",          "manufacturer_id_GHOST", "MeasuredValue_GHOST",
-      "DeviceTypeDelta_GHOST"};
+  const std::set<std::string_view> kNoElement = {"tag_GHOST",
+                                                 "descriptor_GHOST",
+                                                 "message_GHOST",
+                                                 "date_GHOST",
+                                                 "manufacturer_id_GHOST",
+                                                 "MeasuredValue_GHOST",
+                                                 "DeviceTypeDelta_GHOST"};
   std::vector<std::string_view> registered;
   for (const VariableDef& def : PlaceholderVariables()) {
     if (!kNoElement.contains(def.name)) registered.push_back(def.name);
@@ -186,10 +188,10 @@ TEST(VariableArrayValTest, LooksUpByNumber) {
 
 TEST(VariableArrayValTest, NumbersTheMethodsSendNameDeviceVariables) {
   const ItemArrayDef& table = Array("variable_array_val");
-  for (int32_t n : {15,  78,  79,  81,  82,  83,  89,  90,  91,    104,
-                    118, 119, 121, 138, 142, 150, 156, 159, 166,   168,
-                    179, 180, 184, 194, 204, 211, 214, 216, 217,   223,
-                    229, 230, 231, 10002, 10005, 10006}) {
+  for (int32_t n :
+       {15,  78,  79,  81,  82,  83,  89,  90,  91,  104,   118,   119,
+        121, 138, 142, 150, 156, 159, 166, 168, 179, 180,   184,   194,
+        204, 211, 214, 216, 217, 223, 229, 230, 231, 10002, 10005, 10006}) {
     const ElementDef* e = Lookup(table, n);
     ASSERT_NE(e, nullptr) << n;
     EXPECT_FALSE(IsGhost(e->item)) << n << " " << e->item;
