@@ -10,22 +10,13 @@
 // bits of device_flags), so the values and descriptions here are also what
 // those variables show.
 #include "variables/catalog.h"
+#include "variables/standard/common_rows.h"
 
 namespace torvelin {
 namespace {
 
 using enum DDVariableClass;
 using enum DDVariableType;
-
-// Codes 250 to 253 carry the four special texts shared by the common tables
-// ("Not used", "None", "Unknown", "Spcl"); they have no help text.
-constexpr std::string_view kNotUsedText =
-    "Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai";
-constexpr std::string_view kNoneText = "None|fr|Néant|de|Kein|kt|nasi";
-constexpr std::string_view kUnknownText =
-    "Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn";
-constexpr std::string_view kSpecialText =
-    "Spcl|fr|Spécial|de|Sonder|kt|supesyaru";
 
 constexpr EnumRow kMaterialCodeRows[] = {
     {.value = 0,

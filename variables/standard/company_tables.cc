@@ -10,20 +10,13 @@
 #include <array>
 
 #include "variables/catalog.h"
+#include "variables/standard/common_rows.h"
 
 namespace torvelin {
 namespace {
 
 using enum DDVariableClass;
 using enum DDVariableType;
-
-// Codes 250 to 253 carry the four special texts shared by the common tables.
-constexpr std::string_view kNotUsedText =
-    "Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai";
-constexpr std::string_view kNoneText = "None|fr|Néant|de|Kein|kt|nasi";
-constexpr std::string_view kUnknownText =
-    "Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn";
-constexpr std::string_view kSpecialText = "Spcl|fr|Spécial|de|Sonder|kt|supesyaru";
 
 // Manufacturer codes 1 to 113 and the special codes. A company name carries
 // at most a Japanese section besides the English one (kept in Latin letters

@@ -9,21 +9,13 @@
 // No variable of the device reads this table: the device's own unit
 // selectors number their units in a scheme of their own.
 #include "variables/catalog.h"
+#include "variables/standard/common_rows.h"
 
 namespace torvelin {
 namespace {
 
 using enum DDVariableClass;
 using enum DDVariableType;
-
-// Codes 250 to 253 carry the four special texts shared by the common tables;
-// they have no help text.
-constexpr std::string_view kNotUsedText =
-    "Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai";
-constexpr std::string_view kNoneText = "None|fr|Néant|de|Kein|kt|nasi";
-constexpr std::string_view kUnknownText =
-    "Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn";
-constexpr std::string_view kSpecialText = "Spcl|fr|Spécial|de|Sonder|kt|supesyaru";
 
 // Rows carrying the device's complete texts, with every French, German and
 // Japanese section the device gives them (68 and 144 have none, 69 and 114
