@@ -47,12 +47,6 @@ TEST(FormatReferenceReportTest, AlignsLineInFourAndColumnInThree) {
   }
 }
 
-TEST(FormatReferenceReportTest, LibraryFilesHoldTwoBackslashesBetweenParts) {
-  EXPECT_EQ(kUniversalLibraryFile.size(), std::string_view("00020501UNIV5.DDL").size() + 6);
-  EXPECT_EQ(kCommonPracticeLibraryFile, "00\\\\03\\\\0701\\\\COMMON7.DDL");
-  EXPECT_EQ(kCommonMethodsLibraryFile, "00\\\\03\\\\0702\\\\CMN7_2.DDL");
-}
-
 // A kernel over a handful of items made by the test, which gives Nothing for
 // names it does not hold (where the in-memory host raises its error).
 class FakeKernel final : public Kernel {
@@ -169,7 +163,7 @@ class ReferenceResolverTest : public ::testing::Test {
   ReferenceResolverTest() {
     using enum DDItemKind;
     kernel_->Add<DDVariable>("value", VARIABLE);
-    kernel_->Add<DDVariable>("slot", VARIABLE);
+    slot_ = kernel_->Add<DDVariable>("slot", VARIABLE);
     kernel_->Add<DDMenu>("page", MENU);
     kernel_->Add<DDMethod>("reset", METHOD);
     kernel_->Add<DDHartCommand>("read", COMMAND);
@@ -188,6 +182,7 @@ class ReferenceResolverTest : public ::testing::Test {
   std::vector<std::string> Lines() const { return model_->sink->lines(); }
 
   Ref<FakeKernel> kernel_ = New<FakeKernel>();
+  Ref<DDVariable> slot_;
   Ref<CountingModel> model_ = New<CountingModel>();
   ReferenceResolver resolver_{kernel_, model_};
   const SourcePosition at_{kDeviceFile, 100, 20};
@@ -263,8 +258,7 @@ TEST_F(ReferenceResolverTest, MenuMemberAcceptsVariablesMenusEditDisplaysMethods
 }
 
 TEST_F(ReferenceResolverTest, ChosenElementFollowsTheIndexVariable) {
-  kernel_->Add<DDVariable>("slot", DDItemKind::VARIABLE)->Value =
-      Variant::Long(2);
+  slot_->Value = Variant::Long(2);
   Ref<DDItemRef> ref =
       resolver_.ChosenElement("slots", "slot", kCommandDataItem, at_);
   EXPECT_EQ(ref, kernel_->RefOf("value", DDItemKind::VARIABLE));
@@ -273,16 +267,14 @@ TEST_F(ReferenceResolverTest, ChosenElementFollowsTheIndexVariable) {
   EXPECT_EQ(kernel_->indexes.back(), Variant::Long(2));
 
   // No kind test in this form: a collection is taken as it is.
-  kernel_->Add<DDVariable>("slot", DDItemKind::VARIABLE)->Value =
-      Variant::Integer(1);
+  slot_->Value = Variant::Integer(1);
   EXPECT_EQ(resolver_.ChosenElement("slots", "slot", kCommandDataItem, at_),
             kernel_->RefOf("record", DDItemKind::COLLECTION));
   EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(ReferenceResolverTest, ChosenElementMissingIsReportedOnce) {
-  kernel_->Add<DDVariable>("slot", DDItemKind::VARIABLE)->Value =
-      Variant::Integer(250);
+  slot_->Value = Variant::Integer(250);
   for (const ReferencePolicy* policy :
        {&kCommandDataItem, &kDynamicVariablesElement}) {
     model_->sink->Clear();

@@ -7,7 +7,8 @@
 // placeholder variables (names ending in "_GHOST"). The commands look an
 // element up by its number, never by its position, and the list keeps the
 // device's own order: the device variables first, then the placeholders by
-// number, with SILCurrentOutput_GHOST (260) last.
+// number (the measured value, 10004, among them), with
+// SILCurrentOutput_GHOST (260) last.
 //
 // XValue_00_00_com and YValue_00_00_com list the X and Y variables of the 32
 // table points under the numbers that transaction 10 carries to the device:

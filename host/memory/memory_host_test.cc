@@ -1,0 +1,95 @@
+#include "host/memory/memory_host.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/test_support.h"
+
+namespace torvelin {
+namespace {
+
+using testing::ComponentOnHost;
+
+Ref<DDItemRef> VariableRef(const std::string& name) {
+  Ref<DDItemRef> ref = New<DDItemRef>();
+  ref->Init(name, Code(DDItemKind::VARIABLE));
+  return ref;
+}
+
+TEST(MemoryHostTest, HoldsCurrentValuesByNameEmptyUntilSet) {
+  ComponentOnHost c;
+  memory::MemoryHost& host = c.host();
+  EXPECT_EQ(host.Value("parSWLock").type(), VariantType::kEmpty);
+  host.SetValue("parSWLock", Variant::Long(7));
+  EXPECT_EQ(host.Value("parSWLock"), Variant::Long(7));
+  EXPECT_EQ(host.kernel()->GetVariable(VariableRef("parSWLock"))->Value.get(),
+            Variant::Long(7));
+  host.SetValue("parSWLock", Variant::Null());
+  EXPECT_TRUE(host.Value("parSWLock").IsNull());
+  EXPECT_THROW(host.SetValue("no_such_variable", Variant()), HostError);
+}
+
+TEST(MemoryHostTest, TheKernelResolvesRegisteredItemsAndRefusesOthers) {
+  ComponentOnHost c;
+  Ref<Kernel> kernel = c.kernel();
+  EXPECT_EQ(kernel->GetVariable(VariableRef("tag"))->Reference->Name(), "tag");
+  try {
+    kernel->GetVariable(VariableRef("Tag"));
+    FAIL() << "resolved an unregistered name";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.number(), memory::kErrItemNotFound);
+  }
+  // A name of another kind does not resolve as a variable.
+  EXPECT_THROW(kernel->GetVariable(VariableRef("loop_test")), HostError);
+  Ref<DDItemRef> method = New<DDItemRef>();
+  method->Init("loop_test", Code(DDItemKind::METHOD));
+  EXPECT_FALSE(kernel->GetMethod(method).IsNothing());
+  EXPECT_FALSE(c.host().registry()->Lookup(method).IsNothing());
+  // Nothing in, nothing out.
+  EXPECT_TRUE(kernel->ArrayElement(nullptr, Variant::Integer(0)).IsNothing());
+  EXPECT_TRUE(kernel->CollectionMember(nullptr, Variant::String("X")).IsNothing());
+}
+
+TEST(MemoryHostTest, RecordsTheNamesTheKernelWasAskedForInOrder) {
+  ComponentOnHost c;
+  memory::MemoryHost& host = c.host();
+  Ref<Kernel> kernel = host.kernel();
+  kernel->GetVariable(VariableRef("tag"));  // not recording yet
+  host.StartRecording();
+  // write_protect copies its rows from write_protect_code: the host's own
+  // build of the instance variable reads that table, but only the request's
+  // reads are recorded.
+  kernel->GetVariable(VariableRef("write_protect"));
+  kernel->GetVariable(VariableRef("parSWLock"));
+  kernel->GetVariable(VariableRef("write_protect"));
+  EXPECT_EQ(host.StopRecording(),
+            (std::vector<std::string>{"write_protect", "parSWLock",
+                                      "write_protect"}));
+  kernel->GetVariable(VariableRef("tag"));
+  host.StartRecording();
+  EXPECT_TRUE(host.StopRecording().empty());
+}
+
+TEST(MemoryHostTest, TheSinkKeepsEveryLineInOrder) {
+  ComponentOnHost c;
+  Ref<DiagnosticSink> sink = c.component_model()->DiagnosticSink();
+  sink->Report("first");
+  sink->Report("second");
+  sink->Report("first");
+  EXPECT_EQ(c.Diagnostics(),
+            (std::vector<std::string>{"first", "second", "first"}));
+}
+
+TEST(MemoryHostTest, InstanceVariablesCarryTheirAttributesForCopiedRows) {
+  ComponentOnHost c;
+  Ref<DDVariable> source = c.host().Variable("transfer_function_code");
+  ASSERT_FALSE(source.IsNothing());
+  EXPECT_FALSE(source->TypeSpec->EnumValue(0).IsNothing());
+  // The row copied by output_transfer_function is the source's row 0.
+  Ref<DDVariable> copy = c.VarAttrs("output_transfer_function");
+  EXPECT_EQ(copy->TypeSpec->EnumValue(0)->Description.get(),
+            source->TypeSpec->EnumValue(0)->Description.get());
+  EXPECT_EQ(copy->TypeSpec->EnumValue(0)->Help.get(), "");
+}
+
+}  // namespace
+}  // namespace torvelin
