@@ -3,6 +3,11 @@
 // seals. Every one is a one-byte enumeration that the host reads and writes.
 // The validity of the negative-side material (differential sensors only) is
 // kept with the other validity rules.
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+
 #include "variables/catalog.h"
 
 namespace torvelin {
@@ -197,82 +202,20 @@ constexpr EnumRow kRemoteSeal1TypeRows[] = {
 
 // The seal types of the negative side: the same list, but the device codes
 // 50/53, 54/55 and 56/58 name each other's seals.
-constexpr EnumRow kRemoteSeal2TypeRows[] = {
-    {.value = 0, .description = kNotUsed},
-    {.value = 1, .description = kUnknown},
-    {.value = 2, .description = kSpecial},
-    {.value = 3, .description = "|en|ISO228 G1/2A"},
-    {.value = 4, .description = "|en|ISO0228 G1A"},
-    {.value = 5, .description = "|en|ISO0228 G1 1/2A"},
-    {.value = 6, .description = "|en|ISO0228 G2A"},
-    {.value = 7, .description = "|en|ANSI 1''MNPT"},
-    {.value = 8, .description = "|en|ANSI 1 1/2''MNPT"},
-    {.value = 9, .description = "|en|ANSI 2''MNPT"},
-    {.value = 10, .description = "|en|DN25 PN10-40 B1"},
-    {.value = 11, .description = "|en|DN25 PN64-160 E"},
-    {.value = 12, .description = "|en|DN25 PN250 E"},
-    {.value = 13, .description = "|en|DN25 PN400 E"},
-    {.value = 14, .description = "|en|DN32 PN25/40 B1"},
-    {.value = 15, .description = "|en|DN40 PN25/40 B1"},
-    {.value = 16, .description = "|en|DN50 PN10/40 B1"},
-    {.value = 17, .description = "|en|DN50 PN25/40 A"},
-    {.value = 18, .description = "|en|DN50 PN64 B1"},
-    {.value = 19, .description = "|en|DN50 PN100/160 E"},
-    {.value = 20, .description = "|en|DN50 PN250 E"},
-    {.value = 21, .description = "|en|DN50 PN400 E"},
-    {.value = 22, .description = "|en|DN80 PN25/40 A"},
-    {.value = 23, .description = "|en|DN80 PN10/40 B1"},
-    {.value = 24, .description = "|en|DN80 PN100 B1"},
-    {.value = 25, .description = "|en|DN100 PN10/16 A"},
-    {.value = 26, .description = "|en|DN100 PN25/40 A"},
-    {.value = 27, .description = "|en|DN100 PN25/40 B1"},
-    {.value = 28, .description = "|en|DN100 PN100 B1"},
-    {.value = 29, .description = "|en|1'' 150LBS RF"},
-    {.value = 30, .description = "|en|1'' 300LBS RF"},
-    {.value = 31, .description = "|en|1'' 400/600 LBS RF"},
-    {.value = 32, .description = "|en|1'' 900/1500 LBS RF"},
-    {.value = 33, .description = "|en|1'' 2500LBS RF"},
-    {.value = 34, .description = "|en|1 1/2'' 150LBS RF"},
-    {.value = 35, .description = "|en|1 1/2'' 300LBS RF"},
-    {.value = 36, .description = "|en|2'' 150LBS RF"},
-    {.value = 37, .description = "|en|2'' 300LBS RF"},
-    {.value = 38, .description = "|en|2'' 400/600LBS RF"},
-    {.value = 39, .description = "|en|2'' 900/1500 LBS RF"},
-    {.value = 40, .description = "|en|2'' 2500 LBS RF"},
-    {.value = 41, .description = "|en|3'' 150LBS RF"},
-    {.value = 42, .description = "|en|3'' 300LBS RF"},
-    {.value = 43, .description = "|en|4'' 150LBS RF"},
-    {.value = 44, .description = "|en|4'' 300LBS RF"},
-    {.value = 45, .description = "|en|10K 50A RF"},
-    {.value = 46, .description = "|en|10K 80A RF"},
-    {.value = 47, .description = "|en|10K 100A RF"},
-    {.value = 48, .description = "|en|Separ G1/2A PN40|de|Trenner G1/2A PN40|fr|Separ G1/2A PN40|it|Separ G1/2A PN40"},
-    {.value = 49, .description = "|en|Separ G1/2A PN160|de|Trenner G1/2A PN160|fr|Separ G1/2A PN160|it|Separ G1/2A PN160"},
-    {.value = 50, .description = "|en|Separ 1/2FNPT PN40|de|Trenn 1/2FNPT PN40|fr|Separ 1/2FNPT PN40|it|Separ 1/2FNPT PN40"},
-    {.value = 51, .description = "|en|Separ 1/2MNPT PN160|de|Trenn 1/2MNPT PN160|fr|Separ 1/2MNPT PN160|it|Separ 1/2MNPT PN160"},
-    {.value = 52, .description = "|en|Separ G1/2B PN40|de|Trenner G1/2B PN40|fr|Separ G1/2B PN40|it|Separ G1/2B PN40"},
-    {.value = 53, .description = "|en|Separ 1/2MNPT PN40|de|Trenn 1/2MNPT PN40|fr|Separ 1/2MNPT PN40|it|Separ 1/2MNPT PN40"},
-    {.value = 54, .description = "|en|1'' NPT Off line"},
-    {.value = 55, .description = "|en|1/2'' NPT Off line"},
-    {.value = 56, .description = "|en|Cell DN100PN16-400|de|Zelle DN100PN16-400|fr|Cell DN100PN16-400|it|Cella DN100PN16-400"},
-    {.value = 57, .description = "|en|Cell DN80 PN16-400|de|Zelle DN80 PN16-400|fr|Cell DN80 PN16-400|it|Cella DN80 PN16-400"},
-    {.value = 58, .description = "|en|Cell DN50 PN16-400|de|Zelle DN50 PN16-400|fr|Cell DN50 PN16-400|it|Cella DN50 PN16-400"},
-    {.value = 59, .description = "|en|Cell 2''150-2500LBS|de|Zelle2''150-2500LBS|fr|Cell 2''150-2500LBS|it|Cella2''150-2500LBS"},
-    {.value = 60, .description = "|en|Cell 3''150-2500LBS|de|Zelle3''150-2500LBS|fr|Cell 3''150-2500LBS|it|Cella3''150-2500LBS"},
-    {.value = 61, .description = "|en|Cell 4''150-2500LBS|de|Zelle4''150-2500LBS|fr|Cell 4''150-2500LBS|it|Cella4''150-2500LBS"},
-    {.value = 62, .description = "|en|TriClamp1''DN25-38"},
-    {.value = 63, .description = "|en|TriClamp2''DN40-51"},
-    {.value = 64, .description = "|en|TriClamp3''DN70-76"},
-    {.value = 65, .description = "|en|PipeTriClamp1''DN25|de|RohrTriClamp1''DN25|fr|PipeTriClamp1''DN25|it|PipeTriClamp1''DN25"},
-    {.value = 66, .description = "|en|PipeTriClamp1 1/2''|de|RohrTriClamp1 1/2''|fr|PipeTriClamp1 1/2''|it|PipeTriClamp1 1/2''"},
-    {.value = 67, .description = "|en|PipeTriClamp2''DN51|de|RohrTriClamp2''DN51|fr|PipeTriClamp2''DN51|it|PipeTriClamp2''DN51"},
-    {.value = 68, .description = "|en|VarivPipeDN40-162|de|VarivRohrDN40-162|fr|VarivPipeDN40-162|it|VarivPipeDN40-162"},
-    {.value = 69, .description = "|en|DRD65mm PN25"},
-    {.value = 70, .description = "|en|SanTankSpud Tub2''"},
-    {.value = 71, .description = "|en|DIN11851DN50PN25"},
-    {.value = 72, .description = "|en|DIN11851DN65PN25"},
-    {.value = 73, .description = "|en|DIN11851DN80PN25"},
-};
+constexpr auto kRemoteSeal2TypeRows = [] {
+  std::array<EnumRow, std::size(kRemoteSeal1TypeRows)> rows{};
+  std::copy(std::begin(kRemoteSeal1TypeRows), std::end(kRemoteSeal1TypeRows),
+            rows.begin());
+  auto row = [&rows](int32_t value) -> EnumRow& {
+    return *std::find_if(rows.begin(), rows.end(),
+                         [value](const EnumRow& r) { return r.value == value; });
+  };
+  constexpr std::pair<int32_t, int32_t> kSwapped[] = {{50, 53}, {54, 55}, {56, 58}};
+  for (const auto& [a, b] : kSwapped) {
+    std::swap(row(a).description, row(b).description);
+  }
+  return rows;
+}();
 
 // The only list without the three common rows.
 constexpr EnumRow kRemoteSealCountRows[] = {
