@@ -107,7 +107,8 @@ Ref<DDItemRef> ReferenceResolver::ChosenElement(std::string_view array,
     if (policy.report_missing_element) Report(at, kEvaluatesToNothing);
     return nullptr;
   }
-  return Accept(element->Reference(), policy, at);
+  // This form takes the element as it is, of whatever kind.
+  return element->Reference();
 }
 
 Ref<DDItemRef> ReferenceResolver::CollectionMember(std::string_view collection,

@@ -63,8 +63,9 @@ constexpr uint32_t KindBit(DDItemKind kind) { return 1u << Code(kind); }
 
 // What a site accepts and reports.
 struct ReferencePolicy {
-  // The kinds the resolved item may have; 0 accepts every kind. An item of
-  // another kind is reported with wrong_kind and gives the empty reference.
+  // The kinds the resolved member may have (member form only); 0 accepts
+  // every kind. A member of another kind is reported with wrong_kind and
+  // gives the empty reference.
   uint32_t accepted_kinds = 0;
   std::string_view wrong_kind = {};
   // A missing array or element is reported at the element position; in the
@@ -79,8 +80,8 @@ struct ReferencePolicy {
   std::string_view element_kind = {};
 };
 
-// Command data items: a member must be a variable; an element chosen by an
-// index variable is taken without a kind test.
+// Command data items: a member must be a variable (an element chosen by an
+// index variable is taken without a kind test).
 inline constexpr ReferencePolicy kCommandDataItem{
     .accepted_kinds = KindBit(DDItemKind::VARIABLE),
     .wrong_kind = kMustEvaluateToVariable,
@@ -132,8 +133,8 @@ class ReferenceResolver {
 
   // array[index_variable]: the element chosen by the index variable's
   // current value, passed to the kernel unconverted; the element's own
-  // reference, or Nothing. The kind is tested only when the policy names
-  // accepted kinds for this form (none of the description's sites does).
+  // reference, or Nothing. The element's kind is not tested in this form;
+  // of the policy only report_missing_element applies.
   Ref<DDItemRef> ChosenElement(std::string_view array,
                                std::string_view index_variable,
                                const ReferencePolicy& policy,
