@@ -76,6 +76,10 @@ constexpr DataItemDef Element(std::string_view array,
           .site = site};
 }
 
+// Every reply begins with the two status bytes of a HART reply.
+inline constexpr DataItemDef kResponseCode = Var("response_code");
+inline constexpr DataItemDef kDeviceStatus = Var("device_status");
+
 struct TransactionDef {
   int32_t number = 0;
   std::span<const DataItemDef> request = {};  // wire order

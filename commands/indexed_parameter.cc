@@ -50,21 +50,21 @@ constexpr DataItemDef kPointIndex[] = {IndexVar("parLin2index")};
 
 // read_index_parameter (174).
 constexpr DataItemDef kReadValueReply[] = {
-    Var("response_code"), Var("device_status"), ParameterValue(At(2440, 28))};
+    kResponseCode, kDeviceStatus, ParameterValue(At(2440, 28))};
 constexpr DataItemDef kReadUnitTwinReply[] = {
-    Var("response_code"), Var("device_status"),
+    kResponseCode, kDeviceStatus,
     Var("parPressure1Unit_DIAGNOSTIC")};
 constexpr DataItemDef kReadSensorHighLimitTwinReply[] = {
-    Var("response_code"), Var("device_status"),
+    kResponseCode, kDeviceStatus,
     Var("parPressure1SensorHighLimit_DIAGNOSTIC")};
 constexpr DataItemDef kReadUserLowLimitTwinReply[] = {
-    Var("response_code"), Var("device_status"),
+    kResponseCode, kDeviceStatus,
     Var("parPressure1UserLowLimit_DIAGNOSTIC")};
 constexpr DataItemDef kReadUserHighLimitTwinReply[] = {
-    Var("response_code"), Var("device_status"),
+    kResponseCode, kDeviceStatus,
     Var("parPressure1UserHighLimit_DIAGNOSTIC")};
 constexpr DataItemDef kReadPointReply[] = {
-    Var("response_code"), Var("device_status"), PointX(At(2512, 23)),
+    kResponseCode, kDeviceStatus, PointX(At(2512, 23)),
     PointY(At(2512, 55))};
 
 constexpr TransactionDef kReadTransactions[] = {
@@ -86,11 +86,11 @@ constexpr TransactionDef kReadTransactions[] = {
 constexpr DataItemDef kWriteValueRequest[] = {IndexVar("variable_array_index"),
                                               ParameterValue(At(2538, 28))};
 constexpr DataItemDef kWriteValueReply[] = {
-    Var("response_code"), Var("device_status"), ParameterValue(At(2544, 28))};
+    kResponseCode, kDeviceStatus, ParameterValue(At(2544, 28))};
 constexpr DataItemDef kWritePointRequest[] = {
     IndexVar("parLin2index"), PointX(At(2554, 24)), PointY(At(2554, 56))};
 constexpr DataItemDef kWritePointReply[] = {
-    Var("response_code"), Var("device_status"), PointX(At(2560, 24)),
+    kResponseCode, kDeviceStatus, PointX(At(2560, 24)),
     PointY(At(2560, 56))};
 
 constexpr TransactionDef kWriteTransactions[] = {

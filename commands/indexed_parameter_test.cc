@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/command_def.h"
+#include "commands/command_test_support.h"
 #include "commands/tables/table_def.h"
 #include "frame/item_names.h"
 #include "frame/test_support.h"
@@ -13,46 +14,12 @@
 namespace torvelin {
 namespace {
 
-using Items = std::vector<std::string>;
+using testing::Command;
+using testing::ExpectResponseCodes;
+using testing::Items;
+using testing::ItemTexts;
+using testing::References;
 
-std::string SiteText(const SourcePosition& at) {
-  return std::string(at.file) + ":" + std::to_string(at.line) + "," +
-         std::to_string(at.column);
-}
-
-// One data item as the tests write it: a variable with its mask and
-// "(index)" for the Index and Info qualifiers, a constant, or a reference
-// expression with the site that reports it.
-std::string ItemText(const DataItemDef& d) {
-  switch (d.form) {
-    case DataItemDef::Form::kVariable:
-      return std::string(d.name) +
-             (d.mask != 0 ? "&" + std::to_string(d.mask) : "") +
-             (d.index_info ? " (index)" : "");
-    case DataItemDef::Form::kConstant:
-      return "const " + std::to_string(d.constant);
-    case DataItemDef::Form::kMember:
-      return std::string(d.name) + "[" + std::to_string(d.index) + "]." +
-             std::string(d.member) + " @ " + SiteText(d.site);
-    case DataItemDef::Form::kElement:
-      return std::string(d.name) + "[" + std::string(d.index_variable) +
-             "] @ " + SiteText(d.site);
-  }
-  return "?";
-}
-
-Items ItemTexts(std::span<const DataItemDef> items) {
-  Items texts;
-  for (const DataItemDef& d : items) texts.push_back(ItemText(d));
-  return texts;
-}
-
-const CommandDef& Command(std::string_view name) {
-  const CommandDef* def = FindCommandDef(name);
-  EXPECT_NE(def, nullptr) << name;
-  static constexpr CommandDef kNone{.name = ""};
-  return def ? *def : kNone;
-}
 
 struct Layout {
   int32_t transaction;
@@ -172,11 +139,7 @@ TEST(IndexedParameterCommandsTest, NameRegisteredItems) {
 }
 
 TEST(IndexedParameterCommandsTest, ResponseCodes) {
-  struct Code {
-    int32_t code;
-    DDResponseCodeType type;
-    std::string_view description;
-  };
+  using Code = ResponseCodeDef;
   using enum DDResponseCodeType;
   // clang-format off
   const Code k0{0, SUCCESS, "No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"};
@@ -202,15 +165,7 @@ TEST(IndexedParameterCommandsTest, ResponseCodes) {
   };
   for (const Case& c : {Case{"read_index_parameter", kRead},
                         Case{"write_index_parameter", kWrite}}) {
-    SCOPED_TRACE(c.command);
-    std::span<const ResponseCodeDef> codes = Command(c.command).response_codes;
-    ASSERT_EQ(codes.size(), c.codes.size());
-    for (size_t i = 0; i < codes.size(); ++i) {
-      SCOPED_TRACE(c.codes[i].code);
-      EXPECT_EQ(codes[i].code, c.codes[i].code);
-      EXPECT_EQ(codes[i].type, c.codes[i].type);
-      EXPECT_EQ(codes[i].description, c.codes[i].description);
-    }
+    ExpectResponseCodes(c.command, c.codes);
   }
 }
 
@@ -225,17 +180,6 @@ constexpr std::string_view kNoValueWriteRequest =
     "11/17/0a01/QM170a01.ddl:2538, 28: reference evaluates to Nothing";
 constexpr std::string_view kNoValueWriteReply =
     "11/17/0a01/QM170a01.ddl:2544, 28: reference evaluates to Nothing";
-
-// The items of a built list, by the names their references carry; an empty
-// reference is "".
-Items References(const Ref<DDDataItemList>& list) {
-  Items names;
-  for (const Ref<DDDataItem>& item : list->items()) {
-    const Ref<DDItemRef>& ref = item->Reference.get();
-    names.push_back(ref ? ref->Name() : "");
-  }
-  return names;
-}
 
 Ref<DDTransaction> Transaction(const Ref<DDHartCommand>& command,
                                int32_t number) {

@@ -41,8 +41,8 @@ constexpr DataItemDef LibrarySite(std::string_view member, int32_t line,
 
 // read_dynamic_variables_and_pv_current (3).
 constexpr DataItemDef kDynamicVariablesReply[] = {
-    Var("response_code"),
-    Var("device_status"),
+    kResponseCode,
+    kDeviceStatus,
     DeviceSite(1, "ANALOG_VALUE", 407, 64),
     DeviceSite(1, "DIGITAL_UNITS", 408, 64),
     DeviceSite(1, "DIGITAL_VALUE", 408, 102),
@@ -58,8 +58,8 @@ constexpr DataItemDef kDynamicVariablesReply[] = {
 // physical signalling code share one byte: upper five bits and lower three.
 constexpr DataItemDef kTagRequest[] = {Var("tag")};
 constexpr DataItemDef kIdentifierReply[] = {
-    Var("response_code"),
-    Var("device_status"),
+    kResponseCode,
+    kDeviceStatus,
     Const(254),
     Var("manufacturer_id"),
     Var("device_type"),
@@ -75,8 +75,8 @@ constexpr DataItemDef kIdentifierReply[] = {
 
 // read_pv_sensor_info (14).
 constexpr DataItemDef kSensorInfoReply[] = {
-    Var("response_code"),
-    Var("device_status"),
+    kResponseCode,
+    kDeviceStatus,
     LibrarySite("SENSOR_SERIAL_NUMBER", 928, 64),
     LibrarySite("SENSOR_UNITS", 928, 109),
     LibrarySite("UPPER_SENSOR_LIMIT", 929, 64),
@@ -86,8 +86,8 @@ constexpr DataItemDef kSensorInfoReply[] = {
 
 // read_pv_output_info (15).
 constexpr DataItemDef kOutputInfoReply[] = {
-    Var("response_code"),
-    Var("device_status"),
+    kResponseCode,
+    kDeviceStatus,
     LibrarySite("ALARM_CODE", 997, 64),
     LibrarySite("TRANSFER_FUNCTION", 997, 99),
     LibrarySite("RANGE_UNITS", 998, 64),

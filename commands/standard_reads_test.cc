@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/command_def.h"
+#include "commands/command_test_support.h"
 #include "commands/tables/table_def.h"
 #include "frame/item_names.h"
 #include "frame/test_support.h"
@@ -13,41 +14,12 @@
 namespace torvelin {
 namespace {
 
-using Items = std::vector<std::string>;
+using testing::Command;
+using testing::ExpectResponseCodes;
+using testing::Items;
+using testing::ItemTexts;
+using testing::References;
 
-// One data item as the tests write it: a variable with its mask, a
-// constant, or a member of a dynamic-variable slot with the site that
-// reports it.
-std::string ItemText(const DataItemDef& d) {
-  switch (d.form) {
-    case DataItemDef::Form::kVariable:
-      return std::string(d.name) +
-             (d.mask != 0 ? "&" + std::to_string(d.mask) : "") +
-             (d.index_info ? " (index)" : "");
-    case DataItemDef::Form::kConstant:
-      return "const " + std::to_string(d.constant);
-    case DataItemDef::Form::kMember:
-      return std::string(d.name) + "[" + std::to_string(d.index) + "]." +
-             std::string(d.member) + " @ " + std::string(d.site.file) + ":" +
-             std::to_string(d.site.line) + "," + std::to_string(d.site.column);
-    case DataItemDef::Form::kElement:
-      return std::string(d.name) + "[" + std::string(d.index_variable) + "]";
-  }
-  return "?";
-}
-
-Items ItemTexts(std::span<const DataItemDef> items) {
-  Items texts;
-  for (const DataItemDef& d : items) texts.push_back(ItemText(d));
-  return texts;
-}
-
-const CommandDef& Command(std::string_view name) {
-  const CommandDef* def = FindCommandDef(name);
-  EXPECT_NE(def, nullptr) << name;
-  static constexpr CommandDef kNone{.name = ""};
-  return def ? *def : kNone;
-}
 
 const std::string kDevice = " @ 11/17/0a01/QM170a01.ddl:";
 const std::string kLibrary = R"( @ 00\\02\\0501\\UNIV5.DDL:)";
@@ -183,11 +155,7 @@ TEST(StandardReadCommandsTest, MembersAreThoseOfTheRecordLayout) {
 
 TEST(StandardReadCommandsTest, ResponseCodes) {
   using enum DDResponseCodeType;
-  struct Code {
-    int32_t code;
-    DDResponseCodeType type;
-    std::string_view description;
-  };
+  using Code = ResponseCodeDef;
   // clang-format off
   const Code k0{0, SUCCESS, "No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"};
   const Code k5{5, MISC_ERROR, "Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku tuusinnsaremasenndesita"};
@@ -208,15 +176,7 @@ TEST(StandardReadCommandsTest, ResponseCodes) {
            Case{"read_additional_transmitter_status",
                 {k0, k6, k8InProgress, k16}},
        }) {
-    SCOPED_TRACE(c.command);
-    std::span<const ResponseCodeDef> codes = Command(c.command).response_codes;
-    ASSERT_EQ(codes.size(), c.codes.size());
-    for (size_t i = 0; i < codes.size(); ++i) {
-      SCOPED_TRACE(c.codes[i].code);
-      EXPECT_EQ(codes[i].code, c.codes[i].code);
-      EXPECT_EQ(codes[i].type, c.codes[i].type);
-      EXPECT_EQ(codes[i].description, c.codes[i].description);
-    }
+    ExpectResponseCodes(c.command, c.codes);
   }
 }
 
@@ -224,15 +184,6 @@ TEST(StandardReadCommandsTest, ResponseCodes) {
 // that the four slots select when the command is built.
 
 using testing::ComponentOnHost;
-
-Items References(const Ref<DDDataItemList>& list) {
-  Items names;
-  for (const Ref<DDDataItem>& item : list->items()) {
-    const Ref<DDItemRef>& ref = item->Reference.get();
-    names.push_back(ref ? ref->Name() : "");
-  }
-  return names;
-}
 
 class StandardReadBuildTest : public ::testing::Test {
  protected:

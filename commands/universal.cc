@@ -10,9 +10,6 @@ namespace {
 using namespace response_codes;  // NOLINT: the vocabulary reads as data
 using enum DDOperation;
 
-constexpr DataItemDef kResponseCode = Var("response_code");
-constexpr DataItemDef kDeviceStatus = Var("device_status");
-
 // Members of the primary variable's record, as the universal library names
 // them.
 constexpr DataItemDef PvMember(std::string_view member, int32_t line,
