@@ -12,8 +12,13 @@
 //
 // XValue_00_00_com and YValue_00_00_com list the X and Y variables of the 32
 // table points under the numbers that transaction 10 carries to the device:
-// point n under 10020 + n.
+// point n under 10020 + n. XValue_00_00 and YValue_00_00, the arrays through
+// which the linearisation tool reaches the same points, list them under 0 to
+// 31.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "commands/tables/table_def.h"
@@ -341,80 +346,102 @@ constexpr ElementDef kVariableArrayVal[] = {
     E(260, "SILCurrentOutput_GHOST"),
 };
 
-constexpr ElementDef kXValueCom[] = {
-    E(10020, "LEInputLevelManual_1_0"),
-    E(10021, "LEInputLevelManual_1_1"),
-    E(10022, "LEInputLevelManual_1_2"),
-    E(10023, "LEInputLevelManual_1_3"),
-    E(10024, "LEInputLevelManual_1_4"),
-    E(10025, "LEInputLevelManual_1_5"),
-    E(10026, "LEInputLevelManual_1_6"),
-    E(10027, "LEInputLevelManual_1_7"),
-    E(10028, "LEInputLevelManual_1_8"),
-    E(10029, "LEInputLevelManual_1_9"),
-    E(10030, "LEInputLevelManual_1_10"),
-    E(10031, "LEInputLevelManual_1_11"),
-    E(10032, "LEInputLevelManual_1_12"),
-    E(10033, "LEInputLevelManual_1_13"),
-    E(10034, "LEInputLevelManual_1_14"),
-    E(10035, "LEInputLevelManual_1_15"),
-    E(10036, "LEInputLevelManual_1_16"),
-    E(10037, "LEInputLevelManual_1_17"),
-    E(10038, "LEInputLevelManual_1_18"),
-    E(10039, "LEInputLevelManual_1_19"),
-    E(10040, "LEInputLevelManual_1_20"),
-    E(10041, "LEInputLevelManual_1_21"),
-    E(10042, "LEInputLevelManual_1_22"),
-    E(10043, "LEInputLevelManual_1_23"),
-    E(10044, "LEInputLevelManual_1_24"),
-    E(10045, "LEInputLevelManual_1_25"),
-    E(10046, "LEInputLevelManual_1_26"),
-    E(10047, "LEInputLevelManual_1_27"),
-    E(10048, "LEInputLevelManual_1_28"),
-    E(10049, "LEInputLevelManual_1_29"),
-    E(10050, "LEInputLevelManual_1_30"),
-    E(10051, "LEInputLevelManual_1_31"),
+// The X and Y variables of the 32 linearisation points, point n at n.
+constexpr std::string_view kPointX[] = {
+    "LEInputLevelManual_1_0",
+    "LEInputLevelManual_1_1",
+    "LEInputLevelManual_1_2",
+    "LEInputLevelManual_1_3",
+    "LEInputLevelManual_1_4",
+    "LEInputLevelManual_1_5",
+    "LEInputLevelManual_1_6",
+    "LEInputLevelManual_1_7",
+    "LEInputLevelManual_1_8",
+    "LEInputLevelManual_1_9",
+    "LEInputLevelManual_1_10",
+    "LEInputLevelManual_1_11",
+    "LEInputLevelManual_1_12",
+    "LEInputLevelManual_1_13",
+    "LEInputLevelManual_1_14",
+    "LEInputLevelManual_1_15",
+    "LEInputLevelManual_1_16",
+    "LEInputLevelManual_1_17",
+    "LEInputLevelManual_1_18",
+    "LEInputLevelManual_1_19",
+    "LEInputLevelManual_1_20",
+    "LEInputLevelManual_1_21",
+    "LEInputLevelManual_1_22",
+    "LEInputLevelManual_1_23",
+    "LEInputLevelManual_1_24",
+    "LEInputLevelManual_1_25",
+    "LEInputLevelManual_1_26",
+    "LEInputLevelManual_1_27",
+    "LEInputLevelManual_1_28",
+    "LEInputLevelManual_1_29",
+    "LEInputLevelManual_1_30",
+    "LEInputLevelManual_1_31",
 };
-
-constexpr ElementDef kYValueCom[] = {
-    E(10020, "LE_InputVolume_1_0"),
-    E(10021, "LE_InputVolume_1_1"),
-    E(10022, "LE_InputVolume_1_2"),
-    E(10023, "LE_InputVolume_1_3"),
-    E(10024, "LE_InputVolume_1_4"),
-    E(10025, "LE_InputVolume_1_5"),
-    E(10026, "LE_InputVolume_1_6"),
-    E(10027, "LE_InputVolume_1_7"),
-    E(10028, "LE_InputVolume_1_8"),
-    E(10029, "LE_InputVolume_1_9"),
-    E(10030, "LE_InputVolume_1_10"),
-    E(10031, "LE_InputVolume_1_11"),
-    E(10032, "LE_InputVolume_1_12"),
-    E(10033, "LE_InputVolume_1_13"),
-    E(10034, "LE_InputVolume_1_14"),
-    E(10035, "LE_InputVolume_1_15"),
-    E(10036, "LE_InputVolume_1_16"),
-    E(10037, "LE_InputVolume_1_17"),
-    E(10038, "LE_InputVolume_1_18"),
-    E(10039, "LE_InputVolume_1_19"),
-    E(10040, "LE_InputVolume_1_20"),
-    E(10041, "LE_InputVolume_1_21"),
-    E(10042, "LE_InputVolume_1_22"),
-    E(10043, "LE_InputVolume_1_23"),
-    E(10044, "LE_InputVolume_1_24"),
-    E(10045, "LE_InputVolume_1_25"),
-    E(10046, "LE_InputVolume_1_26"),
-    E(10047, "LE_InputVolume_1_27"),
-    E(10048, "LE_InputVolume_1_28"),
-    E(10049, "LE_InputVolume_1_29"),
-    E(10050, "LE_InputVolume_1_30"),
-    E(10051, "LE_InputVolume_1_31"),
+constexpr std::string_view kPointY[] = {
+    "LE_InputVolume_1_0",
+    "LE_InputVolume_1_1",
+    "LE_InputVolume_1_2",
+    "LE_InputVolume_1_3",
+    "LE_InputVolume_1_4",
+    "LE_InputVolume_1_5",
+    "LE_InputVolume_1_6",
+    "LE_InputVolume_1_7",
+    "LE_InputVolume_1_8",
+    "LE_InputVolume_1_9",
+    "LE_InputVolume_1_10",
+    "LE_InputVolume_1_11",
+    "LE_InputVolume_1_12",
+    "LE_InputVolume_1_13",
+    "LE_InputVolume_1_14",
+    "LE_InputVolume_1_15",
+    "LE_InputVolume_1_16",
+    "LE_InputVolume_1_17",
+    "LE_InputVolume_1_18",
+    "LE_InputVolume_1_19",
+    "LE_InputVolume_1_20",
+    "LE_InputVolume_1_21",
+    "LE_InputVolume_1_22",
+    "LE_InputVolume_1_23",
+    "LE_InputVolume_1_24",
+    "LE_InputVolume_1_25",
+    "LE_InputVolume_1_26",
+    "LE_InputVolume_1_27",
+    "LE_InputVolume_1_28",
+    "LE_InputVolume_1_29",
+    "LE_InputVolume_1_30",
+    "LE_InputVolume_1_31",
 };
+static_assert(std::size(kPointX) == 32 && std::size(kPointY) == 32);
 
-// Neither array sets a label or a help text.
+// The points under the numbers first to first + 31.
+template <size_t N>
+constexpr std::array<ElementDef, N> PointElements(
+    const std::string_view (&points)[N], int32_t first) {
+  std::array<ElementDef, N> elements{};
+  for (size_t n = 0; n < N; ++n) {
+    elements[n] = E(first + static_cast<int32_t>(n), points[n]);
+  }
+  return elements;
+}
+
+// The command views carry point n under the wire number 10020 + n; the
+// linearisation tool's own arrays list the same variables under 0 to 31.
+constexpr int32_t kFirstPointNumber = 10020;
+constexpr auto kXValueCom = PointElements(kPointX, kFirstPointNumber);
+constexpr auto kYValueCom = PointElements(kPointY, kFirstPointNumber);
+constexpr auto kXValue = PointElements(kPointX, 0);
+constexpr auto kYValue = PointElements(kPointY, 0);
+
+// No array sets a label or a help text.
 constexpr ItemArrayDef kArrays[] = {
     {.name = "variable_array_val", .elements = kVariableArrayVal},
+    {.name = "XValue_00_00", .elements = kXValue},
     {.name = "XValue_00_00_com", .elements = kXValueCom},
+    {.name = "YValue_00_00", .elements = kYValue},
     {.name = "YValue_00_00_com", .elements = kYValueCom},
 };
 
