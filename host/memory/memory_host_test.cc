@@ -91,5 +91,36 @@ TEST(MemoryHostTest, InstanceVariablesCarryTheirAttributesForCopiedRows) {
   EXPECT_EQ(copy->TypeSpec->EnumValue(0)->Help.get(), "");
 }
 
+TEST(MemoryHostTest, ArraysAndCollectionsFollowTheCurrentValues) {
+  ComponentOnHost c;
+  Ref<Kernel> kernel = c.kernel();
+  Ref<DDItemRef> dynamic = New<DDItemRef>();
+  dynamic->Init("dynamic_variables", Code(DDItemKind::ITEM_ARRAY));
+  auto slot_one = [&] {
+    Ref<DDItemArray> array = kernel->GetItemArray(dynamic);
+    return kernel->ArrayElement(array->Item()->AsItemArray(), Variant::Integer(1));
+  };
+  auto digital_value = [&](const Ref<DDItem>& record) {
+    Ref<DDItem> member = kernel->CollectionMember(record->AsCollection(),
+                                                  Variant::String("DIGITAL_VALUE"));
+    return member->Reference()->Name();
+  };
+  c.Set("primary_variable_code", Variant::Integer(0));
+  EXPECT_EQ(slot_one()->Reference()->Name(), "var_collection_Pressure1AfterDamping");
+  EXPECT_EQ(digital_value(slot_one()), "parPressure1AfterDamping");
+  // A new mapping rebuilds the array at the next request.
+  c.Set("primary_variable_code", Variant::Integer(3));
+  EXPECT_EQ(slot_one()->Reference()->Name(), "var_collection_MeasuredTemperature1");
+  EXPECT_EQ(digital_value(slot_one()), "parMeasuredTemperature1");
+  EXPECT_TRUE(kernel->CollectionMember(slot_one()->AsCollection(),
+                                       Variant::String("NO_SUCH_MEMBER"))
+                  .IsNothing());
+  // A code with no record leaves the slot without an element; the host's own
+  // build reports it apart from the requests' lines.
+  c.Set("primary_variable_code", Variant::Integer(42));
+  EXPECT_TRUE(slot_one().IsNothing());
+  EXPECT_TRUE(c.Diagnostics().empty());
+}
+
 }  // namespace
 }  // namespace torvelin
