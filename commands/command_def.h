@@ -80,6 +80,25 @@ constexpr DataItemDef Element(std::string_view array,
 inline constexpr DataItemDef kResponseCode = Var("response_code");
 inline constexpr DataItemDef kDeviceStatus = Var("device_status");
 
+// The reply of commands 0 and 11: the device's unique identifier. The
+// hardware revision and the physical signalling code share one byte, the
+// revision in the upper five bits, the signalling code in the lower three.
+inline constexpr DataItemDef kUniqueIdentifierReply[] = {
+    kResponseCode,
+    kDeviceStatus,
+    Const(254),
+    Var("manufacturer_id"),
+    Var("device_type"),
+    Var("request_preambles"),
+    Var("universal_revision"),
+    Var("transmitter_revision"),
+    Var("software_revision"),
+    Var("hardware_revision", 0xF8),
+    Var("physical_signaling_code", 0x07),
+    Var("device_flags"),
+    Var("device_id"),
+};
+
 struct TransactionDef {
   int32_t number = 0;
   std::span<const DataItemDef> request = {};  // wire order

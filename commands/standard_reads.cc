@@ -54,24 +54,9 @@ constexpr DataItemDef kDynamicVariablesReply[] = {
     DeviceSite(4, "DIGITAL_VALUE", 411, 104),
 };
 
-// read_unique_identifier_with_tag (11). The hardware revision and the
-// physical signalling code share one byte: upper five bits and lower three.
+// read_unique_identifier_with_tag (11): addressed by tag, it answers as
+// command 0 does.
 constexpr DataItemDef kTagRequest[] = {Var("tag")};
-constexpr DataItemDef kIdentifierReply[] = {
-    kResponseCode,
-    kDeviceStatus,
-    Const(254),
-    Var("manufacturer_id"),
-    Var("device_type"),
-    Var("request_preambles"),
-    Var("universal_revision"),
-    Var("transmitter_revision"),
-    Var("software_revision"),
-    Var("hardware_revision", 0xF8),
-    Var("physical_signaling_code", 0x07),
-    Var("device_flags"),
-    Var("device_id"),
-};
 
 // read_pv_sensor_info (14).
 constexpr DataItemDef kSensorInfoReply[] = {
@@ -115,7 +100,7 @@ constexpr DataItemDef kAdditionalStatusReply[] = {
 constexpr TransactionDef kDynamicVariables[] = {
     {.number = 0, .reply = kDynamicVariablesReply}};
 constexpr TransactionDef kIdentifier[] = {
-    {.number = 0, .request = kTagRequest, .reply = kIdentifierReply}};
+    {.number = 0, .request = kTagRequest, .reply = kUniqueIdentifierReply}};
 constexpr TransactionDef kSensorInfo[] = {
     {.number = 0, .reply = kSensorInfoReply}};
 constexpr TransactionDef kOutputInfo[] = {

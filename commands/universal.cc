@@ -18,25 +18,6 @@ constexpr DataItemDef PvMember(std::string_view member, int32_t line,
                 {kUniversalLibraryFile, line, column});
 }
 
-// Command 0. hardware_revision and physical_signaling_code share one byte:
-// the revision in the upper five bits, the signalling code in the lower
-// three.
-constexpr DataItemDef kReadUniqueIdentifierReply[] = {
-    kResponseCode,
-    kDeviceStatus,
-    Const(254),
-    Var("manufacturer_id"),
-    Var("device_type"),
-    Var("request_preambles"),
-    Var("universal_revision"),
-    Var("transmitter_revision"),
-    Var("software_revision"),
-    Var("hardware_revision", 0xF8),
-    Var("physical_signaling_code", 0x07),
-    Var("device_flags"),
-    Var("device_id"),
-};
-
 // Command 1: the unit and value of whatever variable is mapped to the PV.
 constexpr DataItemDef kReadPvReply[] = {
     kResponseCode,
@@ -70,7 +51,7 @@ constexpr DataItemDef kFinalAssemblyNumberReply[] = {
     kResponseCode, kDeviceStatus, Var("final_assembly_number")};
 
 constexpr TransactionDef kReadUniqueIdentifier[] = {
-    {.reply = kReadUniqueIdentifierReply}};
+    {.reply = kUniqueIdentifierReply}};
 constexpr TransactionDef kReadPv[] = {{.reply = kReadPvReply}};
 constexpr TransactionDef kReadPvCurrentAndPercentRange[] = {
     {.reply = kReadPvCurrentAndPercentRangeReply}};
