@@ -89,13 +89,19 @@ TORVELIN_LIST(DDDataItemList, DDDataItem);
 TORVELIN_LIST(DDResponseCodeList, DDResponseCode);
 TORVELIN_LIST(DDMenuItemList, DDMenuItem);
 TORVELIN_LIST(DDArrayElementList, DDArrayElement);
-TORVELIN_LIST(DDMemberList, DDMember);
 
 // Relation lists take one argument: every entry is appended.
 class DDRelationItemList : public DDList<DDItemRef> {
  public:
   DDRelationItemList() : DDList<DDItemRef>("DDRelationItemList") {}
   void Add(Ref<DDItemRef> item) { DDList<DDItemRef>::Add(std::move(item)); }
+};
+
+// Members take one argument: every member is appended.
+class DDMemberList : public DDList<DDMember> {
+ public:
+  DDMemberList() : DDList<DDMember>("DDMemberList") {}
+  void Add(Ref<DDMember> item) { DDList<DDMember>::Add(std::move(item)); }
 };
 
 // A transaction added with the number of one already held replaces it in
@@ -396,7 +402,7 @@ class DDUnitRelation : public ItemObject {
 class DDArrayElement : public HostObject {
  public:
   std::string_view ClassName() const override { return "DDArrayElement"; }
-  Prop<int32_t> Index{"DDArrayElement.Index"};
+  Prop<int16_t> Index{"DDArrayElement.Index"};
   ObjProp<DDItemRef> Reference{"DDArrayElement.Reference"};
   Prop<std::string> Description{"DDArrayElement.Description"};
   Prop<std::string> Help{"DDArrayElement.Help"};

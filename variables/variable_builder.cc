@@ -113,7 +113,7 @@ void BuildIndex(const TypeDef& type, const Ref<Kernel>& kernel,
   Ref<DDItemArray> indexed = ts->IndexedArray.get();
   for (const Ref<DDArrayElement>& element : indexed->Elements->items()) {
     ts->ValidIndexes->Add(
-        Variant::Integer(static_cast<int16_t>(element->Index.get())));
+        Variant::Integer(element->Index.get()));
   }
 }
 

@@ -27,7 +27,7 @@ namespace torvelin {
 namespace {
 
 // A variable element with empty description and help.
-constexpr ElementDef E(int32_t index, std::string_view variable) {
+constexpr ElementDef E(int16_t index, std::string_view variable) {
   return {.index = index, .item = variable};
 }
 
@@ -423,7 +423,7 @@ constexpr std::array<ElementDef, N> PointElements(
     const std::string_view (&points)[N], int32_t first) {
   std::array<ElementDef, N> elements{};
   for (size_t n = 0; n < N; ++n) {
-    elements[n] = E(first + static_cast<int32_t>(n), points[n]);
+    elements[n] = E(static_cast<int16_t>(first + static_cast<int32_t>(n)), points[n]);
   }
   return elements;
 }

@@ -20,7 +20,7 @@ using TableText = std::optional<std::string_view>;
 // of `item` (an item array) chosen by the current value of the variable
 // chosen_by, reported at `site` when that element does not exist.
 struct ElementDef {
-  int32_t index = 0;
+  int16_t index = 0;
   std::string_view item = {};
   DDItemKind kind = DDItemKind::VARIABLE;
   TableText description = "";
