@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/item_names.h"
 #include "frame/test_support.h"
 
 namespace torvelin {
@@ -19,17 +20,9 @@ constexpr const char* kCodeVariables[] = {
     "primary_variable_code", "secondary_variable_code",
     "tertiary_variable_code", "fourth_variable_code"};
 
-constexpr const char* kRecords[] = {
-    "var_collection_Pressure1AfterDamping",
-    "var_collection_Pressure1AfterCalibration",
-    "var_collection_Pressure1AfterSensor",
-    "var_collection_MeasuredTemperature1",
-    "var_collection_MeasuredTemperature3",
-    "var_collection_FlowAfterSupression",
-    "var_collection_Totalizer1Float",
-    "var_collection_Totalizer2Float",
-    "var_collection_MeasuredLevelAfterSimulation",
-    "var_collection_MeasuredTankContentAfterSimulation"};
+// The ten device-variable records are the first ten collections registered,
+// in the order of their device-variable codes.
+std::string Record(int16_t code) { return std::string(kCollectionNames[code]); }
 
 // "name/kind", or "unset" for an element whose reference was left alone.
 std::string RefText(const ObjProp<DDItemRef>& ref) {
@@ -54,7 +47,7 @@ TEST(DeviceVariablesTest, TransmitterVariablesAreTheTenRecords) {
       "time without user intervention.|fr|"));
   Lines expected;
   for (int i = 0; i < 10; ++i) {
-    expected.push_back(std::to_string(i) + " " + kRecords[i] + "/9");
+    expected.push_back(std::to_string(i) + " " + Record(i) + "/9");
   }
   EXPECT_EQ(ElementRefs(array), expected);
   for (const Ref<DDArrayElement>& e : array->Elements->items()) {
@@ -77,7 +70,7 @@ TEST(DeviceVariablesTest, DynamicVariablesFollowTheFourCodes) {
     for (int slot = 0; slot < 4; ++slot) {
       c.Set(kCodeVariables[slot], Variant::Integer(t.codes[slot]));
       expected.push_back(std::to_string(slot + 1) + " " +
-                         kRecords[t.codes[slot]] + "/9");
+                         Record(t.codes[slot]) + "/9");
     }
     // The kernel is asked for the four codes, in slot order, at every build.
     Ref<DDItemArray> array;
@@ -109,7 +102,7 @@ TEST(DeviceVariablesTest, DynamicVariablesReportACodeWithNoElementOnce) {
     for (int slot = 0; slot < 4; ++slot) {
       c.Set(kCodeVariables[slot], Variant::Integer(slot == missing ? 250 : 0));
       expected.push_back(std::to_string(slot + 1) + " " +
-                         (slot == missing ? "unset" : std::string(kRecords[0]) + "/9"));
+                         (slot == missing ? "unset" : Record(0) + "/9"));
     }
     Ref<DDItemArray> array = c.ArrayAttrs("dynamic_variables");
     EXPECT_EQ(c.Diagnostics(), Lines{lines[missing]});
