@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/reference.h"
+#include "frame/item_ref.h"
 
 namespace torvelin {
 namespace {
@@ -20,9 +21,7 @@ Ref<DDDataItem> NewDataItem(const DataItemDef& def,
       break;
     case DataItemDef::Form::kVariable: {
       item->Type = Code(DDDataItemType::REFERENCE);
-      Ref<DDItemRef> ref = New<DDItemRef>();
-      ref->Init(std::string(def.name), Code(DDItemKind::VARIABLE));
-      item->Reference = ref;
+      item->Reference = NewItemRef(def.name, DDItemKind::VARIABLE);
       item->Mask = def.mask;
       if (def.index_info) {
         item->Index = true;

@@ -1,27 +1,18 @@
 // The command builders as the dispatcher reaches them: by the command's
 // position in the registration list.
-#include <array>
-
 #include "commands/command_builder.h"
 #include "commands/command_def.h"
 #include "frame/builders.h"
 #include "frame/item_names.h"
+#include "frame/item_ref.h"
 
 namespace torvelin {
 namespace {
 
-using Layout = std::array<const CommandDef*, kCommandNames.size()>;
-
 // The definitions in registration order, looked up once; nullptr where a
 // command has no definition.
-const Layout& DefsInRegistrationOrder() {
-  static const Layout layout = [] {
-    Layout defs{};
-    for (size_t i = 0; i < kCommandNames.size(); ++i) {
-      defs[i] = FindCommandDef(kCommandNames[i]);
-    }
-    return defs;
-  }();
+const auto& DefsInRegistrationOrder() {
+  static const auto layout = InRegistrationOrder(kCommandNames, FindCommandDef);
   return layout;
 }
 

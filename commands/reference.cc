@@ -1,5 +1,7 @@
 #include "commands/reference.h"
 
+#include "frame/item_ref.h"
+
 namespace torvelin {
 namespace {
 
@@ -8,12 +10,6 @@ void AppendRightAligned(std::string& out, int32_t value, size_t width) {
   const std::string digits = std::to_string(value);
   if (digits.size() < width) out.append(width - digits.size(), ' ');
   out += digits;
-}
-
-Ref<DDItemRef> NewItemRef(std::string_view name, DDItemKind kind) {
-  Ref<DDItemRef> ref = New<DDItemRef>();
-  ref->Init(std::string(name), Code(kind));
-  return ref;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frame/registration.h"
 
 #include "frame/item_names.h"
+#include "frame/item_ref.h"
 
 namespace torvelin {
 namespace {
@@ -12,8 +13,7 @@ template <class Item>
 void RegisterItem(const Ref<ComponentModel>& model, std::string_view name,
                   DDItemKind kind, const Ref<DDItemRefList>& list = nullptr) {
   Ref<Item> object = New<Item>();
-  Ref<DDItemRef> ref = New<DDItemRef>();
-  ref->Init(std::string(name), Code(kind));
+  Ref<DDItemRef> ref = NewItemRef(name, kind);
   if (list) list->Add(ref, Code(DDListPosition::APPEND), 0);
   object->Reference = ref;
   Ref<DDItem> item = object->Item();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/shared_procedures.h"
+#include "frame/item_ref.h"
 #include "validity/validity_table.h"
 
 namespace torvelin {
@@ -10,12 +11,6 @@ namespace {
 
 constexpr int32_t kRead = Code(DDHandling::READ);
 constexpr int32_t kWrite = Code(DDHandling::WRITE);
-
-Ref<DDItemRef> NewItemRef(std::string_view name, DDItemKind kind) {
-  Ref<DDItemRef> ref = New<DDItemRef>();
-  ref->Init(std::string(name), Code(kind));
-  return ref;
-}
 
 bool IsNumeric(DDVariableType code) {
   return code == DDVariableType::FLOAT || code == DDVariableType::INTEGER ||

@@ -3,17 +3,12 @@
 #include <string>
 
 #include "commands/reference.h"
+#include "frame/item_ref.h"
 
 namespace torvelin {
 namespace {
 
 constexpr int32_t kAppend = Code(DDListPosition::APPEND);
-
-Ref<DDItemRef> NewItemRef(std::string_view name, DDItemKind kind) {
-  Ref<DDItemRef> ref = New<DDItemRef>();
-  ref->Init(std::string(name), Code(kind));
-  return ref;
-}
 
 void SetText(Prop<std::string>& member, const TableText& text) {
   if (text) member = std::string(*text);
