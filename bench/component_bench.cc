@@ -28,7 +28,7 @@ BENCHMARK(BM_RegisterAllItems);
 // The floor: the same objects, references and registry calls, made directly.
 template <class Item, size_t N>
 void RegisterDirectly(memory::MemoryHost& host,
-                      const std::array<std::string_view, N>& names,
+                      const NameList<N>& names,
                       DDItemKind kind, const Ref<DDItemRefList>& list = nullptr) {
   for (std::string_view name : names) {
     Ref<Item> object = New<Item>();

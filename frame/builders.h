@@ -17,8 +17,10 @@ using ObjRef = Ref<HostObject>;
 // variables/
 bool BuildVariableAttrs(size_t index, const Ref<Kernel>& kernel,
                         const Ref<ComponentModel>& model, ObjRef& obj);
-bool BuildVariableValidity(size_t index, const Ref<Kernel>& kernel,
-                           const Ref<ComponentModel>& model, ObjRef& obj);
+// Writes the variable's validity flag, or leaves it, by its validity rule.
+void BuildVariableValidity(size_t index, const Ref<Kernel>& kernel,
+                           const Ref<ComponentModel>& model,
+                           const Ref<DDVariable>& variable);
 // commands/
 bool BuildCommandAttrs(size_t index, const Ref<Kernel>& kernel,
                        const Ref<ComponentModel>& model, ObjRef& obj);

@@ -1,6 +1,6 @@
-// The thirteen name dispatchers: each walks its kind's names in registration
-// order, compares whole names, case-sensitive, and runs the builder of the
-// first equal name. A name that matches nothing leaves Obj as it came.
+// The thirteen name dispatchers: each finds the name in its kind's list
+// (whole names, case-sensitive) and runs the builder of the item at that
+// position. A name that matches nothing leaves Obj as it came.
 #ifndef TORVELIN_FRAME_DISPATCH_H_
 #define TORVELIN_FRAME_DISPATCH_H_
 
@@ -51,10 +51,6 @@ ObjRef DispatchComputeArrayAttrs(const Ref<Kernel>& kernel,
 ObjRef DispatchComputeCollectionAttrs(const Ref<Kernel>& kernel,
                                       const Ref<ComponentModel>& model,
                                       std::string& name, ObjRef& obj);
-
-// The number of name comparisons the last dispatch on this thread made; for
-// tests of the search order.
-int LastDispatchComparisons();
 
 }  // namespace torvelin
 

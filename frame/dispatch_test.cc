@@ -10,24 +10,16 @@ namespace {
 
 using testing::ComponentOnHost;
 
-TEST(DispatchTest, ComparesWholeNamesInRegistrationOrder) {
+TEST(DispatchTest, BuildsTheFirstAndTheLastItemOfAKind) {
   ComponentOnHost c;
-  const std::pair<std::string, int> cases[] = {
-      {"unique_device_type_code", 1},
-      {"pressure_damping", 72},
-      {"VekDeviceNameShort", 510},
-      {"no_such_variable", 510},
-  };
-  for (const auto& [name, comparisons] : cases) {
+  for (const char* name : {"unique_device_type_code", "VekDeviceNameShort"}) {
+    HostTrace trace;
     c.VarAttrs(name);
-    EXPECT_EQ(LastDispatchComparisons(), comparisons) << name;
+    EXPECT_FALSE(trace.lines().empty()) << name;
   }
-  c.CmdAttrs("read_unique_identifier");
-  EXPECT_EQ(LastDispatchComparisons(), 1);
-  c.ArrayAttrs("transmitter_variables");
-  EXPECT_EQ(LastDispatchComparisons(), 1);
-  c.CollectionAttrs("var_collection_Pressure1AfterDamping");
-  EXPECT_EQ(LastDispatchComparisons(), 1);
+  for (std::string_view name : {kCommandNames[0], kCommandNames[30]}) {
+    EXPECT_TRUE(c.CmdAttrs(std::string(name))->Number.is_set()) << name;
+  }
 }
 
 TEST(DispatchTest, ANameThatDiffersInCaseOrByABlankMatchesNothing) {

@@ -1,8 +1,10 @@
 #include "frame/item_names.h"
 
 namespace torvelin {
+namespace {
 
-const std::array<std::string_view, 510> kVariableNames = {
+consteval std::array<std::string_view, 510> VariableNameSource() {
+  return {{
     "unique_device_type_code",
     "rosemount_model_code",
     "rosemount_analytical_model_code",
@@ -513,9 +515,14 @@ const std::array<std::string_view, 510> kVariableNames = {
     "VekDeviceVersion",
     "VekDeviceNameLong",
     "VekDeviceNameShort",
-};
+  }};
+}
+constexpr auto kVariablePacked =
+    PackNames<name_list_internal::TotalChars(VariableNameSource())>(
+        VariableNameSource());
 
-const std::array<std::string_view, 31> kCommandNames = {
+consteval std::array<std::string_view, 31> CommandNameSource() {
+  return {{
     "read_unique_identifier",
     "read_pv",
     "read_pv_current_and_percent_range",
@@ -547,9 +554,14 @@ const std::array<std::string_view, 31> kCommandNames = {
     "read_display_format",
     "read_index_parameter",
     "write_index_parameter",
-};
+  }};
+}
+constexpr auto kCommandPacked =
+    PackNames<name_list_internal::TotalChars(CommandNameSource())>(
+        CommandNameSource());
 
-const std::array<std::string_view, 73> kMenuNames = {
+consteval std::array<std::string_view, 73> MenuNameSource() {
+  return {{
     "Operating_Menu",
     "root_menu",
     "DeviceData_menu",
@@ -623,9 +635,14 @@ const std::array<std::string_view, 73> kMenuNames = {
     "menu_Lock",
     "menu_Simulation",
     "LinMenu_00_00",
-};
+  }};
+}
+constexpr auto kMenuPacked =
+    PackNames<name_list_internal::TotalChars(MenuNameSource())>(
+        MenuNameSource());
 
-const std::array<std::string_view, 46> kMethodNames = {
+consteval std::array<std::string_view, 46> MethodNameSource() {
+  return {{
     "loop_test",
     "return_to_normal",
     "leave_fixed_current_mode",
@@ -672,9 +689,14 @@ const std::array<std::string_view, 46> kMethodNames = {
     "WriteTableToDevice_00",
     "m_CopyLocalToDevice_LevelTankDescription",
     "m_CopyDeviceToLocal_LevelTankDescription",
-};
+  }};
+}
+constexpr auto kMethodPacked =
+    PackNames<name_list_internal::TotalChars(MethodNameSource())>(
+        MethodNameSource());
 
-const std::array<std::string_view, 20> kRelationNames = {
+consteval std::array<std::string_view, 20> RelationNameSource() {
+  return {{
     "parTemperatureUnit_relation",
     "parPressure1Unit_relation",
     "parDensityUnit_relation",
@@ -695,9 +717,14 @@ const std::array<std::string_view, 20> kRelationNames = {
     "temperature_unit_refresh",
     "parPressure1Damping_refresh",
     "parLinearizationTableIndex_refresh",
-};
+  }};
+}
+constexpr auto kRelationPacked =
+    PackNames<name_list_internal::TotalChars(RelationNameSource())>(
+        RelationNameSource());
 
-const std::array<std::string_view, 10> kItemArrayNames = {
+consteval std::array<std::string_view, 10> ItemArrayNameSource() {
+  return {{
     "transmitter_variables",
     "dynamic_variables",
     "hart_var",
@@ -708,9 +735,14 @@ const std::array<std::string_view, 10> kItemArrayNames = {
     "XValue_00_00_com",
     "YValue_00_00",
     "YValue_00_00_com",
-};
+  }};
+}
+constexpr auto kItemArrayPacked =
+    PackNames<name_list_internal::TotalChars(ItemArrayNameSource())>(
+        ItemArrayNameSource());
 
-const std::array<std::string_view, 22> kCollectionNames = {
+consteval std::array<std::string_view, 22> CollectionNameSource() {
+  return {{
     "var_collection_Pressure1AfterDamping",
     "var_collection_Pressure1AfterCalibration",
     "var_collection_Pressure1AfterSensor",
@@ -733,6 +765,20 @@ const std::array<std::string_view, 22> kCollectionNames = {
     "LinMenu_00",
     "LinearisationMethods_00_00",
     "LinearisationVariables_00_00",
-};
+  }};
+}
+constexpr auto kCollectionPacked =
+    PackNames<name_list_internal::TotalChars(CollectionNameSource())>(
+        CollectionNameSource());
+
+}  // namespace
+
+constexpr NameList<510> kVariableNames{kVariablePacked};
+constexpr NameList<31> kCommandNames{kCommandPacked};
+constexpr NameList<73> kMenuNames{kMenuPacked};
+constexpr NameList<46> kMethodNames{kMethodPacked};
+constexpr NameList<20> kRelationNames{kRelationPacked};
+constexpr NameList<10> kItemArrayNames{kItemArrayPacked};
+constexpr NameList<22> kCollectionNames{kCollectionPacked};
 
 }  // namespace torvelin

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/name_list.h"
 #include "host/model.h"
 
 namespace torvelin {
@@ -22,7 +23,7 @@ inline Ref<DDItemRef> NewItemRef(std::string_view name, DDItemKind kind) {
 // where an item has no definition. find gives the definition of a name.
 template <class Def, size_t N>
 std::array<const Def*, N> InRegistrationOrder(
-    const std::array<std::string_view, N>& names,
+    const NameList<N>& names,
     const Def* (*find)(std::string_view)) {
   std::array<const Def*, N> defs{};
   for (size_t i = 0; i < N; ++i) defs[i] = find(names[i]);

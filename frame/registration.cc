@@ -22,7 +22,7 @@ void RegisterItem(const Ref<ComponentModel>& model, std::string_view name,
 
 template <class Item, size_t N>
 void RegisterAll(const Ref<ComponentModel>& model,
-                 const std::array<std::string_view, N>& names, DDItemKind kind,
+                 const NameList<N>& names, DDItemKind kind,
                  const Ref<DDItemRefList>& list = nullptr) {
   for (std::string_view name : names) {
     RegisterItem<Item>(model, name, kind, list);

@@ -24,7 +24,7 @@ std::vector<std::string> NamesOf(const std::vector<Ref<DDItem>>& items,
 }
 
 template <size_t N>
-std::vector<std::string> Strings(const std::array<std::string_view, N>& a,
+std::vector<std::string> Strings(const NameList<N>& a,
                                  size_t first = 0, size_t count = N) {
   return std::vector<std::string>(a.begin() + first, a.begin() + first + count);
 }
@@ -43,8 +43,8 @@ TEST(RegistrationTest, RegistersTheItemsOfEveryKindInOrder) {
   EXPECT_EQ(NamesOf(items, DDItemKind::COLLECTION), Strings(kCollectionNames));
   EXPECT_TRUE(NamesOf(items, DDItemKind::EDIT_DISPLAY).empty());
   EXPECT_TRUE(NamesOf(items, DDItemKind::WRITE_AS_ONE).empty());
-  EXPECT_EQ(kVariableNames.front(), "unique_device_type_code");
-  EXPECT_EQ(kVariableNames.back(), "VekDeviceNameShort");
+  EXPECT_EQ(kVariableNames[0], "unique_device_type_code");
+  EXPECT_EQ(kVariableNames[509], "VekDeviceNameShort");
   EXPECT_EQ(kVariableNames.size(), 510u);
 }
 

@@ -1,5 +1,5 @@
 // The validity rules over other variables' current values, one row a
-// variable, in the notation of variables/rule.h.
+// variable, in the notation of rules/condition.h.
 #include "validity/validity_table.h"
 
 namespace torvelin {
@@ -8,7 +8,7 @@ namespace {
 constexpr ValidityDef kRules[] = {
     // Simulation, alarm, sensor and pressure-unit rules.
     {"parProcessConnectionMaterialNegative", ValidityKind::kRule,
-     "`parSensorMeasurementType` = 1"},
+     Cond<"`parSensorMeasurementType` = 1">},
 };
 
 }  // namespace

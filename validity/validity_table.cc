@@ -1,26 +1,37 @@
 #include "validity/validity_table.h"
 
-#include <map>
-#include <memory>
-#include <string>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/item_names.h"
 
 namespace torvelin {
 namespace {
 
-struct Entry {
-  ValidityKind kind;
-  std::unique_ptr<Rule> rule;
-};
+using Table = std::array<Validity, kVariableNames.size()>;
 
-using Table = std::map<std::string_view, Entry, std::less<>>;
-
+// Places each entry at its variable's registration position. A table entry
+// for a name that is not registered, or a name listed twice, is a fault of
+// the component's data: it stops the module at the first request.
 Table MakeTable() {
-  Table table;
-  for (const ValidityDef& def : ConstantValidity()) {
-    table.emplace(def.variable, Entry{def.kind, nullptr});
-  }
+  Table table{};
+  std::array<bool, kVariableNames.size()> listed{};
+  auto place = [&](std::string_view name, Validity validity) {
+    const long position = kVariableNames.Find(name);
+    if (position < 0 || listed[position]) {
+      std::fprintf(stderr, "validity table: %.*s is %s\n",
+                   static_cast<int>(name.size()), name.data(),
+                   position < 0 ? "not a variable" : "listed twice");
+      std::abort();
+    }
+    listed[position] = true;
+    table[position] = validity;
+  };
+  for (std::string_view name : UntouchedValidityVariables()) place(name, {});
+  for (const ValidityDef& def : ConstantValidity()) place(def.variable, {def.kind});
   for (const ValidityDef& def : ValidityRules()) {
-    table.emplace(def.variable, Entry{def.kind, Rule::Parse(def.rule)});
+    place(def.variable, {def.kind, &def.rule});
   }
   return table;
 }
@@ -32,11 +43,29 @@ const Table& GetTable() {
 
 }  // namespace
 
+Validity ValidityAt(size_t position) { return GetTable()[position]; }
+
 Validity FindValidity(std::string_view variable) {
-  const Table& table = GetTable();
-  auto it = table.find(variable);
-  if (it == table.end()) return {};
-  return {it->second.kind, it->second.rule.get()};
+  const long position = kVariableNames.Find(variable);
+  return position < 0 ? Validity{} : ValidityAt(static_cast<size_t>(position));
+}
+
+void WriteValidity(const Validity& validity, const Ref<Kernel>& kernel,
+                   DDVariable& var) {
+  switch (validity.kind) {
+    case ValidityKind::kUntouched:
+      break;
+    case ValidityKind::kAlwaysValid:
+      var.Validity = true;
+      break;
+    case ValidityKind::kAlwaysInvalid:
+      var.Validity = false;
+      break;
+    case ValidityKind::kRule:
+      var.Validity = true;
+      var.Validity = Holds(*validity.rule, kernel);
+      break;
+  }
 }
 
 }  // namespace torvelin

@@ -4,10 +4,14 @@
 #ifndef TORVELIN_VALIDITY_VALIDITY_TABLE_H_
 #define TORVELIN_VALIDITY_VALIDITY_TABLE_H_
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "variables/rule.h"
+#include "host/services.h"
+#include "rules/condition.h"
+#include "rules/kernel_reads.h"
 
 namespace torvelin {
 
@@ -21,7 +25,7 @@ enum class ValidityKind : uint8_t {
 struct ValidityDef {
   std::string_view variable;
   ValidityKind kind = ValidityKind::kUntouched;
-  std::string_view rule = {};  // the notation of variables/rule.h
+  Condition rule = {};  // for kRule
 };
 
 // The variables whose validity builder writes nothing.
@@ -33,11 +37,20 @@ std::span<const ValidityDef> ValidityRules();
 
 struct Validity {
   ValidityKind kind = ValidityKind::kUntouched;
-  const Rule* rule = nullptr;  // parsed once, for kRule
+  const Condition* rule = nullptr;  // for kRule
 };
 
-// The validity of a variable; kUntouched for every name not in the table.
+// The validity of the variable at a registration position.
+Validity ValidityAt(size_t position);
+// The validity of a variable by name; kUntouched for a name that is not a
+// variable.
 Validity FindValidity(std::string_view variable);
+
+// Writes the validity flag of var as the variable's validity builder does:
+// nothing, a constant, or true and then the rule's value, reading through
+// the kernel.
+void WriteValidity(const Validity& validity, const Ref<Kernel>& kernel,
+                   DDVariable& var);
 
 }  // namespace torvelin
 

@@ -27,20 +27,15 @@ Layout MakeLayout() {
   Layout layout{};
   for (DefList list : kDefLists) {
     for (const VariableDef& def : list()) {
-      bool placed = false;
-      for (size_t i = 0; i < kVariableNames.size(); ++i) {
-        if (kVariableNames[i] == def.name) {
-          if (layout[i] != nullptr) {
-            std::fprintf(stderr, "variable defined twice: %.*s\n",
-                         static_cast<int>(def.name.size()), def.name.data());
-            std::abort();
-          }
-          layout[i] = &def;
-          placed = true;
-          break;
-        }
+      const long position = kVariableNames.Find(def.name);
+      if (position >= 0 && layout[position] != nullptr) {
+        std::fprintf(stderr, "variable defined twice: %.*s\n",
+                     static_cast<int>(def.name.size()), def.name.data());
+        std::abort();
       }
-      if (!placed) {
+      if (position >= 0) {
+        layout[position] = &def;
+      } else {
         std::fprintf(stderr, "definition of an unregistered variable: %.*s\n",
                      static_cast<int>(def.name.size()), def.name.data());
         std::abort();
@@ -62,11 +57,8 @@ std::span<const VariableDef* const> VariableDefsInRegistrationOrder() {
 }
 
 const VariableDef* FindVariableDef(std::string_view name) {
-  const Layout& layout = GetLayout();
-  for (size_t i = 0; i < kVariableNames.size(); ++i) {
-    if (kVariableNames[i] == name) return layout[i];
-  }
-  return nullptr;
+  const long position = kVariableNames.Find(name);
+  return position < 0 ? nullptr : GetLayout()[position];
 }
 
 }  // namespace torvelin

@@ -4,7 +4,6 @@
 
 #include "frame/shared_procedures.h"
 #include "frame/item_ref.h"
-#include "validity/validity_table.h"
 
 namespace torvelin {
 namespace {
@@ -177,8 +176,7 @@ void BuildHandling(const VariableDef& def, const Ref<Kernel>& kernel,
       var->Handling.Set(kWrite, true);
       break;
     case HandlingForm::kReadWriteWhen: {
-      const bool writable =
-          CachedRule(def.write_when).Evaluate(KernelReader(kernel));
+      const bool writable = Holds(def.write_when, kernel);
       var->Handling.Set(kRead, true);
       if (writable) var->Handling.Set(kWrite, true);
       break;
@@ -219,17 +217,6 @@ void BuildClasses(const ClassList& classes, const Ref<Kernel>& kernel,
 
 }  // namespace
 
-Variant ReadCurrentValue(const Ref<Kernel>& kernel, std::string_view name) {
-  return kernel->GetVariable(NewItemRef(name, DDItemKind::VARIABLE))
-      ->Value.get();
-}
-
-Rule::Reader KernelReader(const Ref<Kernel>& kernel) {
-  return [kernel](std::string_view name) {
-    return ReadCurrentValue(kernel, name);
-  };
-}
-
 std::string MainlineDisplayFormat(const Variant& selector) {
   static constexpr const char* kFormats[] = {"6.0f", "7.1f", "7.2f", "7.3f",
                                              "7.4f", "7.5f", "7.6f"};
@@ -239,31 +226,11 @@ std::string MainlineDisplayFormat(const Variant& selector) {
   return "6.3f";
 }
 
-Ref<DDVariable> BuildVariableValidityOf(std::string_view name,
-                                        const Ref<Kernel>& kernel,
-                                        const Ref<DDVariable>& var) {
-  const Validity validity = FindValidity(name);
-  switch (validity.kind) {
-    case ValidityKind::kUntouched:
-      break;
-    case ValidityKind::kAlwaysValid:
-      var->Validity = true;
-      break;
-    case ValidityKind::kAlwaysInvalid:
-      var->Validity = false;
-      break;
-    case ValidityKind::kRule:
-      var->Validity = true;
-      var->Validity = validity.rule->Evaluate(KernelReader(kernel));
-      break;
-  }
-  return var;
-}
-
-Ref<DDVariable> BuildVariable(const VariableDef& def, const Ref<Kernel>& kernel,
+Ref<DDVariable> BuildVariable(const VariableDef& def, const Validity& validity,
+                              const Ref<Kernel>& kernel,
                               const Ref<ComponentModel>& model,
                               const Ref<DDVariable>& var) {
-  BuildVariableValidityOf(def.name, kernel, var);
+  WriteValidity(validity, kernel, *var);
   const std::string_view order = def.order.empty() ? kDefaultOrder : def.order;
   for (char group : order) {
     switch (group) {

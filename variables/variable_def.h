@@ -18,6 +18,7 @@
 
 #include "host/enums.h"
 #include "host/variant.h"
+#include "rules/condition.h"
 
 namespace torvelin {
 
@@ -127,16 +128,13 @@ struct ActionLists {
   std::span<const std::string_view> post_write = {};
 };
 
-// A rule written in the notation of rule.h; empty for none.
-using RuleText = std::string_view;
-
 struct VariableDef {
   std::string_view name;
   Text label = {};
   Text help = {};
   ClassList classes = {};
   HandlingForm handling = HandlingForm::kNone;
-  RuleText write_when = {};  // for kReadWriteWhen
+  Condition write_when = {};  // for kReadWriteWhen
   TypeDef type = {};
   Text unit = {};
   ActionLists actions = {};

@@ -137,7 +137,8 @@ class EmptyKernel : public Kernel {
 TEST(CopiedRowsTest, ASourceThatDoesNotResolveEndsTheRequest) {
   Ref<Kernel> kernel = New<EmptyKernel>();
   Ref<DDVariable> var = New<DDVariable>();
-  EXPECT_THROW(BuildVariable(*FindVariableDef("physical_signaling_code"), kernel,
+  EXPECT_THROW(BuildVariable(*FindVariableDef("physical_signaling_code"),
+                             FindValidity("physical_signaling_code"), kernel,
                              nullptr, var),
                HostError);
   EXPECT_TRUE(var->TypeSpec->enum_values().empty());

@@ -160,7 +160,7 @@ constexpr VariableDef kVariables[] = {
          "siyousareteiruraberu. mata konohyouziha de-tarinnkureiya-no adoresukannrinimo siyousiteimasu.",
      .classes = {DEVICE},
      .handling = kReadWriteWhen,
-     .write_when = "NOT ALL(NOT SoftwareLockOpen, `DownloadActive` = 0)",
+     .write_when = Cond<"NOT ALL(NOT SoftwareLockOpen, `DownloadActive` = 0)">,
      .type = {.code = PACKED_ASCII, .size = 8},
      .order = kHelpLabelClassesTypeHandling},
 

@@ -9,7 +9,7 @@
 #include "host/variant.h"
 #include "settings/unlock_codes.h"
 #include "variables/catalog.h"
-#include "variables/rule.h"
+#include "rules/condition.h"
 
 namespace torvelin {
 namespace {
@@ -132,7 +132,7 @@ TEST(HartIdentityVariables, TagIsWritableWhenUnlockedOrDownloading) {
     }
   }
 
-  const std::unique_ptr<Rule> rule = Rule::Parse(tag.write_when);
+  const Condition& rule = tag.write_when;
   struct Case {
     const char* what;
     Variant lock;
@@ -152,7 +152,7 @@ TEST(HartIdentityVariables, TagIsWritableWhenUnlockedOrDownloading) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> reads;
-    const bool writable = rule->Evaluate([&](std::string_view name) {
+    const bool writable = rule.Evaluate([&](std::string_view name) {
       reads.emplace_back(name);
       return name == "DownloadActive" ? c.download : c.lock;
     });

@@ -329,7 +329,7 @@ constexpr VariableDef kVariables[] = {
      .label = "|en|DAMPING VALUE|de|WERT DÄMPFUNG|fr|TEMPS INTEGRAT.|it|VALORE DAMPING",
      .classes = {CLASS_0},
      .handling = kReadWriteWhen,
-     .write_when = "SoftwareLockOpen",
+     .write_when = kSoftwareLockOpen,
      .type = {.code = FLOAT,
               .display = ".1f",
               .edit = ".1f",

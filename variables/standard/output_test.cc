@@ -140,7 +140,7 @@ TEST(HartOutputVariables, TypeClassHandlingAndOrder) {
 TEST(HartOutputVariables, PressureDampingWritableOnlyWhileUnlocked) {
   const VariableDef& def = OutputDef("pressure_damping");
   EXPECT_EQ(def.handling, HandlingForm::kReadWriteWhen);
-  EXPECT_EQ(def.write_when, "SoftwareLockOpen");
+  EXPECT_EQ(def.write_when.ToString(), kSoftwareLockOpen.ToString());
   EXPECT_EQ(def.type.display, ".1f");
   EXPECT_EQ(def.type.edit, ".1f");
   EXPECT_EQ(def.unit, "s");

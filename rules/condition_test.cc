@@ -1,4 +1,4 @@
-#include "variables/rule.h"
+#include "rules/condition.h"
 
 #include <map>
 
@@ -13,12 +13,10 @@ namespace {
 struct Values {
   std::map<std::string, Variant, std::less<>> values;
   std::vector<std::string> reads;
-  Rule::Reader Reader() {
-    return [this](std::string_view name) {
-      reads.emplace_back(name);
-      auto it = values.find(name);
-      return it == values.end() ? Variant() : it->second;
-    };
+  Variant operator()(std::string_view name) {
+    reads.emplace_back(name);
+    auto it = values.find(name);
+    return it == values.end() ? Variant() : it->second;
   }
 };
 
@@ -29,7 +27,7 @@ struct Case {
   std::vector<std::string> reads;
 };
 
-TEST(RuleTest, EvaluatesAndReadsExactlyAsTheNotationSays) {
+TEST(ConditionTest, EvaluatesAndReadsExactlyAsTheNotationSays) {
   const Variant kNull = Variant::Null();
   const Case cases[] = {
       // A test reads once; empty counts as 0; null fails = and <>.
@@ -87,44 +85,67 @@ TEST(RuleTest, EvaluatesAndReadsExactlyAsTheNotationSays) {
   };
   for (const Case& c : cases) {
     Values values{c.values, {}};
-    const std::unique_ptr<Rule> rule = Rule::Parse(c.rule);
-    EXPECT_EQ(rule->Evaluate(values.Reader()), c.expected) << c.rule;
+    const auto rule = ParsedCondition::Parse(c.rule);
+    EXPECT_EQ(rule->Evaluate(values), c.expected) << c.rule;
     EXPECT_EQ(values.reads, c.reads) << c.rule;
   }
 }
 
-TEST(RuleTest, SoftwareLockOpenReadsTheLockTwiceAndTakesEitherCode) {
-  const std::unique_ptr<Rule> rule = Rule::Parse("SoftwareLockOpen");
+TEST(ConditionTest, SoftwareLockOpenReadsTheLockTwiceAndTakesEitherCode) {
+  const auto rule = ParsedCondition::Parse("SoftwareLockOpen");
   for (int32_t code : {int32_t{kUnlockCode1}, int32_t{kUnlockCode2}}) {
     Values values{{{"parSWLock", Variant::Long(code)}}, {}};
-    EXPECT_TRUE(rule->Evaluate(values.Reader()));
+    EXPECT_TRUE(rule->Evaluate(values));
     EXPECT_EQ(values.reads, (std::vector<std::string>{"parSWLock", "parSWLock"}));
   }
   for (const Variant& other : {Variant(), Variant::Null(), Variant::Integer(0),
                                Variant::Long(kUnlockCode1 + 1)}) {
     Values values{{{"parSWLock", other}}, {}};
-    EXPECT_FALSE(rule->Evaluate(values.Reader())) << other.DebugString();
+    EXPECT_FALSE(rule->Evaluate(values)) << other.DebugString();
   }
   // The printed rule names the codes, never their values.
   const std::string text = rule->ToString();
   EXPECT_EQ(text, "(`parSWLock` = UnlockCode1 OR `parSWLock` = UnlockCode2)");
 }
 
-TEST(RuleTest, PrintsWhatItParses) {
+TEST(ConditionTest, PrintsWhatItParses) {
   for (const char* text :
        {"`a` = 1", "`a` in {0, 1, 2}", "(`t` = 1 OR `t` = 2)",
         "`o` = 1 AND CASE `t` OF [0: `a` = 1; 1, 2: TRUE]", "NOT `a` <> 0",
         "`a` > 0"}) {
-    EXPECT_EQ(Rule::Parse(text)->ToString(), text);
+    EXPECT_EQ(ParsedCondition::Parse(text)->ToString(), text);
   }
 }
 
-TEST(RuleTest, RefusesMalformedRules) {
+TEST(ConditionTest, RefusesMalformedRules) {
   for (const char* text : {"", "`a`", "`a` = ", "`a = 1", "(`a` = 1",
                            "`a` in {1, }", "CASE `a` OF [0 `b` = 1]",
                            "`a` = 1 OR", "`a` == 1", "`a` = 1 junk"}) {
-    EXPECT_THROW(Rule::Parse(text), std::invalid_argument) << text;
+    EXPECT_THROW(ParsedCondition::Parse(text), std::invalid_argument) << text;
   }
+}
+
+TEST(ConditionTest, CompiledConditionsAnswerAsParsedOnes) {
+  constexpr Condition kCompiled =
+      Cond<"`o` = 1 AND CASE `t` OF [0: `a` in {1, 2}; 1, 2: (`b` = 0 OR "
+           "`b` > 3)] AND NOT SoftwareLockOpen">;
+  const auto parsed = ParsedCondition::Parse(kCompiled.ToString());
+  EXPECT_EQ(parsed->ToString(), kCompiled.ToString());
+  const Variant kNull = Variant::Null();
+  for (const Variant& t : {Variant(), Variant::Integer(1), kNull}) {
+    for (const Variant& b : {Variant::Integer(0), Variant::Long(4), kNull}) {
+      Values a{{{"o", Variant::Integer(1)}, {"t", t}, {"b", b}}, {}};
+      Values p = a;
+      EXPECT_EQ(kCompiled.Evaluate(a), parsed->Evaluate(p));
+      EXPECT_EQ(a.reads, p.reads);
+    }
+  }
+  EXPECT_EQ(kCompiled.Variables(),
+            (std::vector<std::string>{"o", "t", "a", "b", "parSWLock"}));
+  EXPECT_TRUE(Condition().empty());
+  Values none{{}, {}};
+  EXPECT_TRUE(Condition().Evaluate(none));
+  EXPECT_TRUE(none.reads.empty());
 }
 
 }  // namespace
