@@ -36,10 +36,11 @@ TEST(ValidityTableTest, ListsEveryVariableOnceAgainstTheRegistrationList) {
   EXPECT_EQ(UntouchedValidityVariables().size(), 340u);
   EXPECT_EQ(valid, 75);
   EXPECT_EQ(invalid, 1);
+  EXPECT_EQ(ValidityRules().size(), 94u);
   EXPECT_EQ(FindValidity("parDisplayHidden").kind, ValidityKind::kAlwaysInvalid);
-  // The variables with a rule are the rest of the registration list.
-  EXPECT_LE(ValidityRules().size(), 94u);
-  EXPECT_EQ(registered.size() - seen.size(), 94u - ValidityRules().size());
+  // The four kinds together are exactly the registered variables.
+  EXPECT_EQ(seen, registered);
+  EXPECT_EQ(registered.size(), 510u);
 }
 
 TEST(ValidityTableTest, ConstantValidityIsWrittenByBothRequests) {
