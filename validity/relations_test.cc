@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,25 +48,38 @@ class RelationsTest : public ::testing::Test {
  protected:
   Ref<DDRefreshRelation> Refresh(const std::string& name,
                                  Ref<DDRefreshRelation> relation = nullptr) {
-    if (!relation) relation = Fresh<DDRefreshRelation>(name, DDItemKind::REFRESH);
-    std::string n = name;
-    Ref<HostObject> obj = relation;
-    return As<DDRefreshRelation>(c_.model()->ComputeRefreshSpecifier(
-        c_.kernel(), c_.component_model(), n, obj));
+    return Request(name, relation ? relation
+                                  : Fresh<DDRefreshRelation>(
+                                        name, DDItemKind::REFRESH));
   }
   Ref<DDUnitRelation> Unit(const std::string& name,
                            Ref<DDUnitRelation> relation = nullptr) {
-    if (!relation) relation = Fresh<DDUnitRelation>(name, DDItemKind::UNIT);
-    std::string n = name;
-    Ref<HostObject> obj = relation;
-    return As<DDUnitRelation>(c_.model()->ComputeUnitSpecifier(
-        c_.kernel(), c_.component_model(), n, obj));
+    return Request(name, relation ? relation
+                                  : Fresh<DDUnitRelation>(name, DDItemKind::UNIT));
   }
   template <class Item>
   static Ref<Item> Fresh(const std::string& name, DDItemKind kind) {
     return ComponentOnHost::Fresh<Item>(name, kind);
   }
 
+ private:
+  // The relation request of the object's kind, on that object.
+  template <class Relation>
+  Ref<Relation> Request(const std::string& name, Ref<Relation> relation) {
+    std::string n = name;
+    Ref<HostObject> obj = relation;
+    IDDDataModel* model = c_.model();
+    if constexpr (std::is_same_v<Relation, DDUnitRelation>) {
+      obj = model->ComputeUnitSpecifier(c_.kernel(), c_.component_model(), n,
+                                        obj);
+    } else {
+      obj = model->ComputeRefreshSpecifier(c_.kernel(), c_.component_model(),
+                                           n, obj);
+    }
+    return As<Relation>(obj);
+  }
+
+ protected:
   ComponentOnHost c_;
 };
 

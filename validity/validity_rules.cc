@@ -1,5 +1,6 @@
 // The validity rules over other variables' current values, one row a
-// variable, in the notation of rules/condition.h. Rows that share a rule stand
+// variable, in the notation of rules/condition.h. A rule that several
+// variables share is written once, under a name, and its rows stand
 // together. A rule reads a selector that has a rule of its own only where
 // that selector's rule holds: the level type after the level mode, a
 // measurand selector on its own level type, the adjust mode on level types 0
@@ -9,290 +10,229 @@
 namespace torvelin {
 namespace {
 
+// Measuring modes.
+constexpr Condition kPressureMode = Cond<"`parOperatingMode` = 0">;
+constexpr Condition kFlowMode = Cond<"`parOperatingMode` = 2">;
+
+// The customer units of the flow and the totalizers.
+constexpr Condition kFlowUserUnit =
+    Cond<"`parOperatingMode` = 2 AND `parFlowUnit` = 0">;
+constexpr Condition kTotalizer1UserUnit =
+    Cond<"`parOperatingMode` = 2 AND `parTotalizer1Unit` = 0">;
+constexpr Condition kTotalizer2UserUnit =
+    Cond<"`parOperatingMode` = 2 AND `parTotalizer2Unit` = 0">;
+
+// Level types: 0 Linear, 1 Pressure Linearized, 2 Height Linearized.
+constexpr Condition kLinearLevel =
+    Cond<"`parOperatingMode` = 1 AND `parLevelType` = 0">;
+constexpr Condition kPressureLinearized =
+    Cond<"`parOperatingMode` = 1 AND `parLevelType` = 1">;
+constexpr Condition kHeightLinearized =
+    Cond<"`parOperatingMode` = 1 AND `parLevelType` = 2">;
+// The level types with a level calibration (0 and 2), and the linearised
+// ones, which have a tank content and a table (1 and 2).
+constexpr Condition kCalibratedLevel =
+    Cond<"`parOperatingMode` = 1 AND "
+         "(`parLevelType` = 0 OR `parLevelType` = 2)">;
+constexpr Condition kWetCalibration =
+    Cond<"`parOperatingMode` = 1 AND "
+         "(`parLevelType` = 0 OR `parLevelType` = 2) AND "
+         "`parLevelAdjustMode` = 0">;
+constexpr Condition kLinearisedLevel =
+    Cond<"`parOperatingMode` = 1 AND "
+         "(`parLevelType` = 1 OR `parLevelType` = 2)">;
+
+// Measurands: each level type has its own selector.
+constexpr Condition kDryVolumeOrMass =
+    Cond<"`parOperatingMode` = 1 AND `parLevelType` = 0 AND "
+         "(`parMeasurandLinear` = 1 OR `parMeasurandLinear` = 2) AND "
+         "`parLevelAdjustMode` = 1">;
+constexpr Condition kVolumeUserUnit =
+    Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
+         "0: `parMeasurandLinear` = 1 AND `parVolumeUnit` = 0; "
+         "1: `parMeasurandLinearized` = 0 AND `parVolumeUnit` = 0; "
+         "2: (`parMeasurandCombined` = 0 OR `parMeasurandCombined` = 3) AND "
+         "`parVolumeUnit` = 0]">;
+constexpr Condition kMassUserUnit =
+    Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
+         "0: `parMeasurandLinear` = 2 AND `parMassUnit` = 0; "
+         "1: `parMeasurandLinearized` = 1 AND `parMassUnit` = 0; "
+         "2: (`parMeasurandCombined` = 1 OR `parMeasurandCombined` = 4) AND "
+         "`parMassUnit` = 0]">;
+constexpr Condition kHeightUserUnit =
+    Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
+         "0: CASE `parMeasurandLinear` OF ["
+         "0: `parHeightUnit` = 0; "
+         "3: `parLevelAdjustMode` = 1 AND `parHeightUnit` = 0]; "
+         "2: CASE `parMeasurandCombined` OF ["
+         "0, 1, 2: `parHeightUnit` = 0; "
+         "3, 4, 5: `parLevelAdjustMode` = 1 AND `parHeightUnit` = 0]]">;
+// The densities leave out the measurands with a mass on level type 2.
+constexpr Condition kMeasuredDensity =
+    Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
+         "0: `parMeasurandLinear` in {0, 1, 3}; "
+         "2: `parMeasurandCombined` in {0, 2, 3, 5}]">;
+
+// The customer unit of the pressure, whatever the measuring mode.
+constexpr Condition kPressureUserUnit = Cond<"`parPressure1Unit` = 0">;
+
+constexpr ValidityKind kRule = ValidityKind::kRule;
+
 constexpr ValidityDef kRules[] = {
-    // Pressure, flow and totalizer: the flow settings in the flow mode, the
-    // pressure range in the pressure mode, the customer units only at the
-    // user unit.
-    {"parCreepFlowSuppressionEnable", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2">},
-    {"parFlowAfterSuppression", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2">},
-    {"parFlowLowerRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2">},
-    {"parFlowMax", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parFlowMaxPressure", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parFlowMode", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parFlowType", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parFlowUnit", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parFlowUpperRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer1Float", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer1Mode", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer1Reset", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer1StringOverflow", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer1StringValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer1Unit", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer2Float", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer2Mode", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer2StringOverflow", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer2StringValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2">},
-    {"parTotalizer2Unit", ValidityKind::kRule, Cond<"`parOperatingMode` = 2">},
-    {"parAcceptPressureLowerRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 0">},
-    {"parAcceptPressureUpperRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 0">},
-    {"parPressureLowerRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 0">},
-    {"parPressureUpperRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 0">},
-    {"parPressure1LimitExcessAlarmCurrentBehaviour", ValidityKind::kRule,
+    // Pressure, flow and totalizer (33).
+    {"parCreepFlowSuppressionEnable", kRule, kFlowMode},
+    {"parFlowAfterSuppression", kRule, kFlowMode},
+    {"parFlowLowerRangeValue", kRule, kFlowMode},
+    {"parFlowMax", kRule, kFlowMode},
+    {"parFlowMaxPressure", kRule, kFlowMode},
+    {"parFlowMode", kRule, kFlowMode},
+    {"parFlowType", kRule, kFlowMode},
+    {"parFlowUnit", kRule, kFlowMode},
+    {"parFlowUpperRangeValue", kRule, kFlowMode},
+    {"parTotalizer1Float", kRule, kFlowMode},
+    {"parTotalizer1Mode", kRule, kFlowMode},
+    {"parTotalizer1Reset", kRule, kFlowMode},
+    {"parTotalizer1StringOverflow", kRule, kFlowMode},
+    {"parTotalizer1StringValue", kRule, kFlowMode},
+    {"parTotalizer1Unit", kRule, kFlowMode},
+    {"parTotalizer2Float", kRule, kFlowMode},
+    {"parTotalizer2Mode", kRule, kFlowMode},
+    {"parTotalizer2StringOverflow", kRule, kFlowMode},
+    {"parTotalizer2StringValue", kRule, kFlowMode},
+    {"parTotalizer2Unit", kRule, kFlowMode},
+    {"parAcceptPressureLowerRangeValue", kRule, kPressureMode},
+    {"parAcceptPressureUpperRangeValue", kRule, kPressureMode},
+    {"parPressureLowerRangeValue", kRule, kPressureMode},
+    {"parPressureUpperRangeValue", kRule, kPressureMode},
+    {"parPressure1LimitExcessAlarmCurrentBehaviour", kRule,
      Cond<"(`parOperatingMode` = 0 OR `parOperatingMode` = 1)">},
-    {"parFlowUnitScale", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2 AND `parFlowUnit` = 0">},
-    {"parFlowUnitText", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2 AND `parFlowUnit` = 0">},
-    {"parTotalizer1UnitScale", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2 AND `parTotalizer1Unit` = 0">},
-    {"parTotalizer1UnitText", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2 AND `parTotalizer1Unit` = 0">},
-    {"parTotalizer2UnitScale", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2 AND `parTotalizer2Unit` = 0">},
-    {"parTotalizer2UnitText", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 2 AND `parTotalizer2Unit` = 0">},
-    {"parCreepFlowSuppressionOffThreshold", ValidityKind::kRule,
+    {"parFlowUnitScale", kRule, kFlowUserUnit},
+    {"parFlowUnitText", kRule, kFlowUserUnit},
+    {"parTotalizer1UnitScale", kRule, kTotalizer1UserUnit},
+    {"parTotalizer1UnitText", kRule, kTotalizer1UserUnit},
+    {"parTotalizer2UnitScale", kRule, kTotalizer2UserUnit},
+    {"parTotalizer2UnitText", kRule, kTotalizer2UserUnit},
+    {"parCreepFlowSuppressionOffThreshold", kRule,
      Cond<"`parOperatingMode` = 2 AND `parCreepFlowSuppressionEnable` = 1">},
-    {"parFlowSimulationValue", ValidityKind::kRule,
+    {"parFlowSimulationValue", kRule,
      Cond<"`parOperatingMode` = 2 AND `parSimulationMode` = 2">},
 
-    // Level type and linearisation: the level mode, then the level type;
-    // the calibration belongs to the level types 0 and 2, the tank content
-    // and the table to the linearised types 1 and 2.
-    {"parLevelType", ValidityKind::kRule, Cond<"`parOperatingMode` = 1">},
-    {"parLevelMode", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 2">},
-    {"parLinearLevelMax", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 2">},
-    {"parLinearLevelMin", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 2">},
-    {"parMeasurandCombined", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 2">},
-    {"parLevelLowerRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 0">},
-    {"parLevelUpperRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 0">},
-    {"parMeasurandLinear", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 0">},
-    {"parLinearPressureMax", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 1">},
-    {"parLinearPressureMin", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 1">},
-    {"parMeasurandLinearized", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 1">},
-    {"parLevelAdjustMode", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 0 OR `parLevelType` = 2)">},
-    {"parMeasuredLevelAfterSimulation", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 0 OR `parLevelType` = 2)">},
-    {"parLevelOffset", ValidityKind::kRule,
+    // Level type and linearisation (36).
+    {"parLevelType", kRule, Cond<"`parOperatingMode` = 1">},
+    {"parLevelMode", kRule, kHeightLinearized},
+    {"parLinearLevelMax", kRule, kHeightLinearized},
+    {"parLinearLevelMin", kRule, kHeightLinearized},
+    {"parMeasurandCombined", kRule, kHeightLinearized},
+    {"parLevelLowerRangeValue", kRule, kLinearLevel},
+    {"parLevelUpperRangeValue", kRule, kLinearLevel},
+    {"parMeasurandLinear", kRule, kLinearLevel},
+    {"parLinearPressureMax", kRule, kPressureLinearized},
+    {"parLinearPressureMin", kRule, kPressureLinearized},
+    {"parMeasurandLinearized", kRule, kPressureLinearized},
+    {"parLevelAdjustMode", kRule, kCalibratedLevel},
+    {"parMeasuredLevelAfterSimulation", kRule, kCalibratedLevel},
+    {"parLevelOffset", kRule,
      Cond<"`parOperatingMode` = 1 AND "
           "(`parLevelType` = 0 OR `parLevelType` = 2) AND "
           "`parLevelAdjustMode` = 1">},
-    {"parHighLevel", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 0 OR `parLevelType` = 2) AND "
-          "`parLevelAdjustMode` = 0">},
-    {"parHighLevelPressure", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 0 OR `parLevelType` = 2) AND "
-          "`parLevelAdjustMode` = 0">},
-    {"parLowLevel", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 0 OR `parLevelType` = 2) AND "
-          "`parLevelAdjustMode` = 0">},
-    {"parLowLevelPressure", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 0 OR `parLevelType` = 2) AND "
-          "`parLevelAdjustMode` = 0">},
-    {"parLevelSimulationValue", ValidityKind::kRule,
+    {"parHighLevel", kRule, kWetCalibration},
+    {"parHighLevelPressure", kRule, kWetCalibration},
+    {"parLowLevel", kRule, kWetCalibration},
+    {"parLowLevelPressure", kRule, kWetCalibration},
+    {"parLevelSimulationValue", kRule,
      Cond<"`parOperatingMode` = 1 AND "
           "(`parLevelType` = 0 OR `parLevelType` = 2) AND "
           "`parSimulationMode` = 3">},
-    {"parLevelTankDescription", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parLinearisationTableIndex", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parLinearisationTableMode", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parLinearisationTableXBuffer", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parLinearisationTableYBuffer", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parLinearisationTableYValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parLinearizationTablePreEdit", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parMeasuredTankContentAfterSimulation", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parStatusCallback_00", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parTankContentLowerRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parTankContentMax", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parTankContentMin", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parTankContentUpperRangeValue", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parValidateLinearisationTable", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND "
-          "(`parLevelType` = 1 OR `parLevelType` = 2)">},
-    {"parLinearisationTableXValue", ValidityKind::kRule,
+    {"parLevelTankDescription", kRule, kLinearisedLevel},
+    {"parLinearisationTableIndex", kRule, kLinearisedLevel},
+    {"parLinearisationTableMode", kRule, kLinearisedLevel},
+    {"parLinearisationTableXBuffer", kRule, kLinearisedLevel},
+    {"parLinearisationTableYBuffer", kRule, kLinearisedLevel},
+    {"parLinearisationTableYValue", kRule, kLinearisedLevel},
+    {"parLinearizationTablePreEdit", kRule, kLinearisedLevel},
+    {"parMeasuredTankContentAfterSimulation", kRule, kLinearisedLevel},
+    {"parStatusCallback_00", kRule, kLinearisedLevel},
+    {"parTankContentLowerRangeValue", kRule, kLinearisedLevel},
+    {"parTankContentMax", kRule, kLinearisedLevel},
+    {"parTankContentMin", kRule, kLinearisedLevel},
+    {"parTankContentUpperRangeValue", kRule, kLinearisedLevel},
+    {"parValidateLinearisationTable", kRule, kLinearisedLevel},
+    {"parLinearisationTableXValue", kRule,
      Cond<"`parOperatingMode` = 1 AND "
           "(`parLevelType` = 1 OR `parLevelType` = 2) AND "
           "`parLinearisationTableMode` <> 1">},
-    {"parReadOnlyLinearisationTableXValue", ValidityKind::kRule,
+    {"parReadOnlyLinearisationTableXValue", kRule,
      Cond<"`parOperatingMode` = 1 AND "
           "(`parLevelType` = 1 OR `parLevelType` = 2) AND "
           "`parLinearisationTableMode` = 1">},
-    {"parTankContentSimulationValue", ValidityKind::kRule,
+    {"parTankContentSimulationValue", kRule,
      Cond<"`parOperatingMode` = 1 AND "
           "(`parLevelType` = 1 OR `parLevelType` = 2) AND "
           "`parSimulationMode` = 4">},
 
-    // Measurand-dependent: the units and densities of the measurand chosen
-    // for the active level type; a level type without a branch makes the
+    // Measurand-dependent (18); a level type without a branch makes the
     // variable invalid without reading a measurand.
-    {"parAreaUnit", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 0 AND "
-          "(`parMeasurandLinear` = 1 OR `parMeasurandLinear` = 2) AND "
-          "`parLevelAdjustMode` = 1">},
-    {"parLevelCrossSectionalArea", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND `parLevelType` = 0 AND "
-          "(`parMeasurandLinear` = 1 OR `parMeasurandLinear` = 2) AND "
-          "`parLevelAdjustMode` = 1">},
-    {"parVolumeUnit", ValidityKind::kRule,
+    {"parAreaUnit", kRule, kDryVolumeOrMass},
+    {"parLevelCrossSectionalArea", kRule, kDryVolumeOrMass},
+    {"parVolumeUnit", kRule,
      Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
           "0: `parMeasurandLinear` = 1; "
           "1: `parMeasurandLinearized` = 0; "
           "2: (`parMeasurandCombined` = 0 OR `parMeasurandCombined` = 3)]">},
-    {"parVolumeUnitScale", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
-          "0: `parMeasurandLinear` = 1 AND `parVolumeUnit` = 0; "
-          "1: `parMeasurandLinearized` = 0 AND `parVolumeUnit` = 0; "
-          "2: (`parMeasurandCombined` = 0 OR `parMeasurandCombined` = 3) AND "
-          "`parVolumeUnit` = 0]">},
-    {"parVolumeUnitText", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
-          "0: `parMeasurandLinear` = 1 AND `parVolumeUnit` = 0; "
-          "1: `parMeasurandLinearized` = 0 AND `parVolumeUnit` = 0; "
-          "2: (`parMeasurandCombined` = 0 OR `parMeasurandCombined` = 3) AND "
-          "`parVolumeUnit` = 0]">},
-    {"parMassUnit", ValidityKind::kRule,
+    {"parVolumeUnitScale", kRule, kVolumeUserUnit},
+    {"parVolumeUnitText", kRule, kVolumeUserUnit},
+    {"parMassUnit", kRule,
      Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
           "0: `parMeasurandLinear` = 2; "
           "1: `parMeasurandLinearized` = 1; "
           "2: (`parMeasurandCombined` = 1 OR `parMeasurandCombined` = 4)]">},
-    {"parMassUnitScale", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
-          "0: `parMeasurandLinear` = 2 AND `parMassUnit` = 0; "
-          "1: `parMeasurandLinearized` = 1 AND `parMassUnit` = 0; "
-          "2: (`parMeasurandCombined` = 1 OR `parMeasurandCombined` = 4) AND "
-          "`parMassUnit` = 0]">},
-    {"parMassUnitText", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
-          "0: `parMeasurandLinear` = 2 AND `parMassUnit` = 0; "
-          "1: `parMeasurandLinearized` = 1 AND `parMassUnit` = 0; "
-          "2: (`parMeasurandCombined` = 1 OR `parMeasurandCombined` = 4) AND "
-          "`parMassUnit` = 0]">},
-    {"parPercentUnit", ValidityKind::kRule,
+    {"parMassUnitScale", kRule, kMassUserUnit},
+    {"parMassUnitText", kRule, kMassUserUnit},
+    {"parPercentUnit", kRule,
      Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
           "0: `parMeasurandLinear` = 3; "
           "1: `parMeasurandLinearized` = 2; "
           "2: `parMeasurandCombined` in {2, 3, 4, 5}]">},
-    {"parHeightUnit", ValidityKind::kRule,
+    {"parHeightUnit", kRule,
      Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
           "0: CASE `parMeasurandLinear` OF ["
           "0: TRUE; 3: `parLevelAdjustMode` = 1]; "
           "2: CASE `parMeasurandCombined` OF ["
           "0, 1, 2: TRUE; 3, 4, 5: `parLevelAdjustMode` = 1]]">},
-    {"parHeightUnitScale", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
-          "0: CASE `parMeasurandLinear` OF ["
-          "0: `parHeightUnit` = 0; "
-          "3: `parLevelAdjustMode` = 1 AND `parHeightUnit` = 0]; "
-          "2: CASE `parMeasurandCombined` OF ["
-          "0, 1, 2: `parHeightUnit` = 0; "
-          "3, 4, 5: `parLevelAdjustMode` = 1 AND `parHeightUnit` = 0]]">},
-    {"parHeightUnitText", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
-          "0: CASE `parMeasurandLinear` OF ["
-          "0: `parHeightUnit` = 0; "
-          "3: `parLevelAdjustMode` = 1 AND `parHeightUnit` = 0]; "
-          "2: CASE `parMeasurandCombined` OF ["
-          "0, 1, 2: `parHeightUnit` = 0; "
-          "3, 4, 5: `parLevelAdjustMode` = 1 AND `parHeightUnit` = 0]]">},
-    {"parDensityUnit", ValidityKind::kRule,
+    {"parHeightUnitScale", kRule, kHeightUserUnit},
+    {"parHeightUnitText", kRule, kHeightUserUnit},
+    {"parDensityUnit", kRule,
      Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
           "0: `parMeasurandLinear` in {0, 1, 3}; "
           "2: `parMeasurandCombined` in {0, 1, 2, 3, 5}]">},
-    {"parLevelMeasurementDensity", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
-          "0: `parMeasurandLinear` in {0, 1, 3}; "
-          "2: `parMeasurandCombined` in {0, 2, 3, 5}]">},
-    {"parVirtualLevelAdjustDensity", ValidityKind::kRule,
-     Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
-          "0: `parMeasurandLinear` in {0, 1, 3}; "
-          "2: `parMeasurandCombined` in {0, 2, 3, 5}]">},
-    {"parLevelAdjustDensity", ValidityKind::kRule,
+    {"parLevelMeasurementDensity", kRule, kMeasuredDensity},
+    {"parVirtualLevelAdjustDensity", kRule, kMeasuredDensity},
+    {"parLevelAdjustDensity", kRule,
      Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
           "0: `parMeasurandLinear` in {0, 1, 3} AND `parLevelAdjustMode` = 1; "
           "2: `parMeasurandCombined` in {0, 1, 2, 3, 5} AND "
           "`parLevelAdjustMode` = 1]">},
-    {"parReadOnlyLevelAdjustDensity", ValidityKind::kRule,
+    {"parReadOnlyLevelAdjustDensity", kRule,
      Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
           "0: `parMeasurandLinear` = 0 AND `parLevelAdjustMode` = 0; "
           "2: `parMeasurandCombined` in {0, 1, 2} AND "
           "`parLevelAdjustMode` = 0]">},
-    {"parLevel100PercentValue", ValidityKind::kRule,
+    {"parLevel100PercentValue", kRule,
      Cond<"`parOperatingMode` = 1 AND CASE `parLevelType` OF ["
           "0: `parMeasurandLinear` = 3 AND `parLevelAdjustMode` = 1; "
           "2: `parMeasurandCombined` in {3, 4, 5} AND "
           "`parLevelAdjustMode` = 1]">},
 
     // Simulation, alarm, sensor and pressure unit, whatever the measuring
-    // mode.
-    {"parPressure1SimulationValue", ValidityKind::kRule,
-     Cond<"`parSimulationMode` = 1">},
-    {"parCurrentSimulationValue", ValidityKind::kRule,
-     Cond<"`parSimulationMode` = 5">},
-    {"parAlarmSimulationValue", ValidityKind::kRule,
-     Cond<"`parSimulationMode` = 6">},
-    {"parAcknowledgeAlarm", ValidityKind::kRule,
-     Cond<"`parAcknowledgeAlarmMode` = 1">},
-    {"parProcessConnectionMaterialNegative", ValidityKind::kRule,
+    // mode (7).
+    {"parPressure1SimulationValue", kRule, Cond<"`parSimulationMode` = 1">},
+    {"parCurrentSimulationValue", kRule, Cond<"`parSimulationMode` = 5">},
+    {"parAlarmSimulationValue", kRule, Cond<"`parSimulationMode` = 6">},
+    {"parAcknowledgeAlarm", kRule, Cond<"`parAcknowledgeAlarmMode` = 1">},
+    {"parProcessConnectionMaterialNegative", kRule,
      Cond<"`parSensorMeasurementType` = 1">},
-    {"parPressure1UnitScale", ValidityKind::kRule,
-     Cond<"`parPressure1Unit` = 0">},
-    {"parPressure1UnitText", ValidityKind::kRule,
-     Cond<"`parPressure1Unit` = 0">},
+    {"parPressure1UnitScale", kRule, kPressureUserUnit},
+    {"parPressure1UnitText", kRule, kPressureUserUnit},
 };
 
 }  // namespace
