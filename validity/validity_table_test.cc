@@ -6,6 +6,7 @@
 
 #include "frame/item_names.h"
 #include "frame/test_support.h"
+#include "host/error.h"
 
 namespace torvelin {
 namespace {
@@ -99,6 +100,21 @@ TEST(ValidityTableTest, MaterialNegativeIsValidOnlyForMeasurementTypeOne) {
     EXPECT_EQ(attrs->ValidityFlag(), valid) << type.DebugString();
     EXPECT_TRUE(attrs->Label.is_set());
   }
+}
+
+// An operand the kernel cannot resolve ends the request with the host's
+// error; the flag keeps the true written first.
+TEST(ValidityTableTest, AnUnresolvedOperandFailsToTheHostAndLeavesTrue) {
+  ComponentOnHost c;
+  c.Set("parOperatingMode", Variant::Integer(1));
+  const auto rule = ParsedCondition::Parse(
+      "`parOperatingMode` = 1 AND `parNoSuchSelector` = 0");
+  Ref<DDVariable> var = New<DDVariable>();
+  var->Validity = false;
+  EXPECT_THROW(WriteValidity({ValidityKind::kRule, &rule->condition()},
+                             c.kernel(), *var),
+               HostError);
+  EXPECT_TRUE(var->ValidityFlag());
 }
 
 }  // namespace
