@@ -53,6 +53,18 @@ inline Entries EntriesOf(const Ref<DDMenu>& menu) {
   return entries;
 }
 
+// The positions (1-based) of a built menu's READ_ONLY entries.
+inline std::vector<int> ReadOnlyPositions(const Ref<DDMenu>& menu) {
+  std::vector<int> positions;
+  for (int32_t i = 0; i < menu->Items->Count(); ++i) {
+    if (menu->Items->Item(i)->Qualifier.Get(
+            Code(DDMenuItemQualifier::READ_ONLY))) {
+      positions.push_back(i + 1);
+    }
+  }
+  return positions;
+}
+
 // The in-memory kernel with optional answers of its own.
 class ForwardingKernel final : public Kernel {
  public:
