@@ -9,6 +9,9 @@
 // the selector is the user unit, with a customer unit text and factor of its
 // own. Area, density, temperature and percent have fixed units only. The
 // tool items and the two local unit items serve the host's tools.
+#include <array>
+#include <span>
+
 #include "variables/catalog.h"
 #include "variables/measurement/flow_units.h"
 #include "variables/measurement/unit_rows.h"
@@ -74,32 +77,33 @@ constexpr EnumRow kPercentUnitRows[] = {{0, kPercentUnitText}};
 // The flow unit and the totalizer units offer the units of the present flow
 // type: 0 mass, 1 volume, 2 gas at norm conditions, 3 gas at standard
 // conditions; any other flow type offers none.
+constexpr std::array<RowSet, 4> ByFlowType(
+    std::span<const EnumRow> mass, std::span<const EnumRow> volume,
+    std::span<const EnumRow> norm_gas, std::span<const EnumRow> standard_gas) {
+  return {{{0, mass}, {1, volume}, {2, norm_gas}, {3, standard_gas}}};
+}
+
 constexpr auto kMassFlowUnitRows = SchemeSelectorRows(kMassFlowUnitTexts);
 constexpr auto kVolumeFlowUnitRows = SchemeSelectorRows(kVolumeFlowUnitTexts);
 constexpr auto kNormGasFlowUnitRows =
     SchemeSelectorRows(kNormGasFlowUnitTexts);
 constexpr auto kStandardGasFlowUnitRows =
     SchemeSelectorRows(kStandardGasFlowUnitTexts);
-constexpr RowSet kFlowUnitSets[] = {
-    {0, kMassFlowUnitRows},
-    {1, kVolumeFlowUnitRows},
-    {2, kNormGasFlowUnitRows},
-    {3, kStandardGasFlowUnitRows},
-};
+constexpr auto kFlowUnitSets =
+    ByFlowType(kMassFlowUnitRows, kVolumeFlowUnitRows, kNormGasFlowUnitRows,
+               kStandardGasFlowUnitRows);
 constexpr RowsBySelector kFlowUnitRowsBy{"parFlowType", kFlowUnitSets};
 
+// Under flow type 0 the totalizers offer the mass units of parMassUnit.
 constexpr auto kTotalizerVolumeUnitRows =
     SchemeSelectorRows(kTotalizerVolumeUnitTexts);
 constexpr auto kTotalizerNormGasUnitRows =
     SchemeSelectorRows(kTotalizerNormGasUnitTexts);
 constexpr auto kTotalizerStandardGasUnitRows =
     SchemeSelectorRows(kTotalizerStandardGasUnitTexts);
-constexpr RowSet kTotalizerUnitSets[] = {
-    {0, kMassUnitRows},
-    {1, kTotalizerVolumeUnitRows},
-    {2, kTotalizerNormGasUnitRows},
-    {3, kTotalizerStandardGasUnitRows},
-};
+constexpr auto kTotalizerUnitSets =
+    ByFlowType(kMassUnitRows, kTotalizerVolumeUnitRows,
+               kTotalizerNormGasUnitRows, kTotalizerStandardGasUnitRows);
 constexpr RowsBySelector kTotalizerUnitRowsBy{"parFlowType",
                                               kTotalizerUnitSets};
 

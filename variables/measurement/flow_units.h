@@ -12,29 +12,25 @@
 #ifndef TORVELIN_VARIABLES_MEASUREMENT_FLOW_UNITS_H_
 #define TORVELIN_VARIABLES_MEASUREMENT_FLOW_UNITS_H_
 
+#include <array>
+#include <cstddef>
+
 #include "variables/measurement/unit_texts.h"
 #include "variables/variable_def.h"
 
 namespace torvelin {
 
-// The totalizer units under flow type 1 (volume). They differ from
-// parVolumeUnit's: "Mgal" at 11 and "bbl" at 12. Under flow type 0 (mass)
-// the totalizers show the mass units (kMassUnitTexts).
-inline constexpr UnitText kTotalizerVolumeUnitTexts[] = {
-    {0, "|en|User unit"},
-    {1, "|en|l"},
-    {2, "|en|hl"},
-    {3, "|en|cm³"},
-    {4, "|en|dm³"},
-    {5, "|en|m³"},
-    {6, "|en|m³E³"},
-    {7, "|en|ft³"},
-    {8, "|en|ft³E³"},
-    {9, "|en|gal"},
-    {10, "|en|Igal"},
-    {11, "|en|Mgal"},
-    {12, "|en|bbl"},
-};
+// The totalizer units under flow type 1 (volume): those of parVolumeUnit up
+// to "Igal" (10), then "Mgal" at 11 and "bbl" at 12, where parVolumeUnit has
+// "bbl" at 11. Under flow type 0 (mass) the totalizers show the mass units
+// (kMassUnitTexts).
+inline constexpr std::array<UnitText, 13> kTotalizerVolumeUnitTexts = [] {
+  std::array<UnitText, 13> texts{};
+  for (size_t i = 0; i <= 10; ++i) texts[i] = kVolumeUnitTexts[i];
+  texts[11] = {11, "|en|Mgal"};
+  texts[12] = {12, "|en|bbl"};
+  return texts;
+}();
 
 // The totalizer units under flow type 2 (gas at norm conditions).
 inline constexpr UnitText kTotalizerNormGasUnitTexts[] = {

@@ -20,7 +20,7 @@ inline constexpr std::string_view kUserUnitRowText =
 // The rows of a scheme selector, in the order of its unit texts.
 template <size_t N>
 constexpr std::array<EnumRow, N> SchemeSelectorRows(
-    const UnitText (&texts)[N]) {
+    const std::array<UnitText, N>& texts) {
   std::array<EnumRow, N> rows{};
   for (size_t i = 0; i < N; ++i) {
     rows[i] = {.value = texts[i].value,
@@ -28,6 +28,11 @@ constexpr std::array<EnumRow, N> SchemeSelectorRows(
                    texts[i].value == 0 ? kUserUnitRowText : texts[i].text};
   }
   return rows;
+}
+template <size_t N>
+constexpr std::array<EnumRow, N> SchemeSelectorRows(
+    const UnitText (&texts)[N]) {
+  return SchemeSelectorRows(std::to_array(texts));
 }
 
 }  // namespace torvelin
