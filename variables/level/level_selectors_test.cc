@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/test_support.h"
+#include "variables/measurement/selector_test_support.h"
 #include "variables/catalog.h"
 #include "variables/level/level_units.h"
 #include "variables/variable_builder.h"
@@ -13,7 +14,7 @@ namespace torvelin {
 namespace {
 
 using testing::ComponentOnHost;
-using Values = std::map<std::string, Variant>;
+using Values = testing::SelectorValues;
 
 const Variant kEmpty = Variant();
 const Variant kNull = Variant::Null();
@@ -131,12 +132,7 @@ TEST(LevelSelectorsTest, LevelValueUnitTextInBothForms) {
   };
   for (const LevelUnitCase& k : cases) {
     ComponentOnHost c;
-    std::string trace;
-    for (const auto& [name, value] : k.values) {
-      c.Set(name, value);
-      trace += name + "=" + value.DebugString() + " ";
-    }
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(testing::SetValues(c, k.values));
     const struct {
       const UnitNode* rule;
       const std::string* text;

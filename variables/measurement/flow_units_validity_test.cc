@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "frame/test_support.h"
+#include "variables/measurement/selector_test_support.h"
 #include "variables/catalog.h"
 
 namespace torvelin {
 namespace {
 
 using testing::ComponentOnHost;
-using Values = std::map<std::string, Variant>;
+using Values = testing::SelectorValues;
 using Names = std::set<std::string>;
 
 const Variant kNull = Variant::Null();
@@ -148,12 +149,7 @@ TEST(SelectorValidityTest, ValidExactlyWhereTheRulesSay) {
   EXPECT_EQ(names.size(), 46u);
   for (const auto& k : cases) {
     ComponentOnHost c;
-    std::string trace;
-    for (const auto& [name, value] : k.values) {
-      c.Set(name, value);
-      trace += name + "=" + value.DebugString() + " ";
-    }
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(testing::SetValues(c, k.values));
     for (const std::string& name : names) {
       const bool valid = k.valid.contains(name);
       const Ref<DDVariable> built = c.VarAttrs(name);
@@ -229,7 +225,7 @@ TEST(SelectorValidityTest, RulesReadOnlyAsFarAsTheyNeed) {
   };
   for (const auto& k : cases) {
     ComponentOnHost c;
-    for (const auto& [name, value] : k.values) c.Set(name, value);
+    testing::SetValues(c, k.values);
     const Ref<DDVariable> var =
         ComponentOnHost::Fresh<DDVariable>(k.name, DDItemKind::VARIABLE);
     EXPECT_EQ(c.ReadsOf([&] { c.VarValidity(k.name, var); }), k.reads)
