@@ -386,7 +386,7 @@ TEST(FlowAndUnitVariablesTest, OtherVariablesLeaveTheUnitAlone) {
         c.VarAttrs("parCreepFlowSuppressionOffThreshold")->ConstantUnit.get(),
         "%");
   }
-  // The rules stand where the flow and totalizer Parts name them.
+  // Five flow values carry the flow unit, four totalizer readings theirs.
   size_t flow = 0;
   size_t totalizer = 0;
   for (const VariableDef& def : FlowAndUnitVariables()) {
