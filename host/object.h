@@ -154,6 +154,35 @@ class PauseRecording {
   std::unique_ptr<HostTrace> trace_;
 };
 
+// A host call that gives an object (or nothing, for Result void), recorded
+// as one operation on self with an optional object argument; the calls it
+// makes inside itself are not recorded. op carries the replay and the other
+// arguments.
+template <class Result, class Call>
+auto RecordCall(CallRecorder::Op op, const HostObject* self, size_t self_size,
+                const HostObject* arg, size_t arg_size, Call&& call) {
+  CallRecorder* recorder = ActiveRecorder();
+  if (recorder == nullptr) return call();
+  op.target = recorder->Learn(self, self_size);
+  op.arg = recorder->Learn(arg, arg_size);
+  if constexpr (std::is_void_v<Result>) {
+    {
+      PauseRecording pause(recorder);
+      call();
+    }
+    recorder->Add(std::move(op));
+  } else {
+    decltype(call()) result;
+    {
+      PauseRecording pause(recorder);
+      result = call();
+    }
+    op.result = recorder->Learn(result.get(), sizeof(Result));
+    recorder->Add(std::move(op));
+    return result;
+  }
+}
+
 // Values of recorded stores travel as variants.
 namespace recorded {
 inline Variant ToVariant(const Variant& v) { return v; }

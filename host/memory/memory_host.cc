@@ -1,6 +1,26 @@
 #include "host/memory/memory_host.h"
 
 namespace torvelin::memory {
+namespace {
+
+using Op = CallRecorder::Op;
+
+// The replay of a kernel call that resolves an item reference.
+template <class Result, Ref<Result> (Kernel::*Call)(const Ref<DDItemRef>&)>
+void ReplayResolve(CallReplay& replay, const Op& op) {
+  replay.Set(op.result, (replay.As<Kernel>(op.target).get()->*Call)(
+                            Ref<DDItemRef>(replay.As<DDItemRef>(op.arg)))
+                            .shared());
+}
+
+template <class Result, Ref<Result> (Kernel::*Call)(const Ref<DDItemRef>&)>
+Op ResolveOp() {
+  Op op;
+  op.replay = &ReplayResolve<Result, Call>;
+  return op;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Registry, sink, component model.
@@ -31,7 +51,26 @@ Ref<ItemRegistry> MemoryComponentModel::ItemRegistry() {
   return host_->registry();
 }
 
-Ref<DiagnosticSink> MemoryComponentModel::DiagnosticSink() { return sink_; }
+Ref<DiagnosticSink> MemoryComponentModel::DiagnosticSink() {
+  Op op;
+  op.replay = [](CallReplay& replay, const Op& op) {
+    replay.Set(op.result,
+               replay.As<ComponentModel>(op.target)->DiagnosticSink().shared());
+  };
+  return RecordCall<torvelin::DiagnosticSink>(
+      std::move(op), this, sizeof(*this), nullptr, 0,
+      [this] { return Ref<torvelin::DiagnosticSink>(sink_); });
+}
+
+void MemorySink::Report(const std::string& text) {
+  Op op;
+  op.replay = [](CallReplay& replay, const Op& op) {
+    replay.As<torvelin::DiagnosticSink>(op.target)->Report(op.text);
+  };
+  op.text = text;
+  RecordCall<void>(std::move(op), this, sizeof(*this), nullptr, 0,
+                   [&] { lines_.push_back(text); });
+}
 
 Ref<MethodContext> MemoryComponentModel::MethodContext(const Ref<HostObject>&,
                                                        const std::string&) {
@@ -43,28 +82,56 @@ Ref<MethodContext> MemoryComponentModel::MethodContext(const Ref<HostObject>&,
 // Kernel.
 
 Ref<DDVariable> MemoryKernel::GetVariable(const Ref<DDItemRef>& ref) {
-  if (host_->recording_ && host_->internal_builds_ == 0) {
-    host_->reads_.push_back(ref->Name());
-  }
-  Ref<DDItem> item = host_->Resolve(ref, DDItemKind::VARIABLE);
-  host_->EnsureBuilt(item);
-  return item->AsVariable();
+  return RecordCall<DDVariable>(
+      ResolveOp<DDVariable, &Kernel::GetVariable>(), this, sizeof(*this),
+      ref.get(), sizeof(DDItemRef), [&] {
+        if (host_->recording_ && host_->internal_builds_ == 0) {
+          host_->reads_.push_back(ref->Name());
+        }
+        Ref<DDItem> item = host_->Resolve(ref, DDItemKind::VARIABLE);
+        host_->EnsureBuilt(item);
+        return item->AsVariable();
+      });
 }
 
 Ref<DDItemArray> MemoryKernel::GetItemArray(const Ref<DDItemRef>& ref) {
-  Ref<DDItem> item = host_->Resolve(ref, DDItemKind::ITEM_ARRAY);
-  host_->EnsureBuilt(item);
-  return item->AsItemArray();
+  return RecordCall<DDItemArray>(
+      ResolveOp<DDItemArray, &Kernel::GetItemArray>(), this, sizeof(*this),
+      ref.get(), sizeof(DDItemRef), [&] {
+        Ref<DDItem> item = host_->Resolve(ref, DDItemKind::ITEM_ARRAY);
+        host_->EnsureBuilt(item);
+        return item->AsItemArray();
+      });
 }
 
 Ref<DDItemCollection> MemoryKernel::GetCollection(const Ref<DDItemRef>& ref) {
-  Ref<DDItem> item = host_->Resolve(ref, DDItemKind::COLLECTION);
-  host_->EnsureBuilt(item);
-  return item->AsCollection();
+  return RecordCall<DDItemCollection>(
+      ResolveOp<DDItemCollection, &Kernel::GetCollection>(), this,
+      sizeof(*this), ref.get(), sizeof(DDItemRef), [&] {
+        Ref<DDItem> item = host_->Resolve(ref, DDItemKind::COLLECTION);
+        host_->EnsureBuilt(item);
+        return item->AsCollection();
+      });
 }
 
 Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
                                        const Variant& index) {
+  Op op;
+  op.replay = [](CallReplay& replay, const Op& op) {
+    replay.Set(op.result,
+               replay.As<Kernel>(op.target)
+                   ->ArrayElement(Ref<DDItemArray>(replay.As<DDItemArray>(op.arg)),
+                                  op.value)
+                   .shared());
+  };
+  op.value = index;
+  return RecordCall<DDItem>(std::move(op), this, sizeof(*this), array.get(),
+                            sizeof(DDItemArray),
+                            [&] { return FindElement(array, index); });
+}
+
+Ref<DDItem> MemoryKernel::FindElement(const Ref<DDItemArray>& array,
+                                      const Variant& index) {
   // Nothing in, nothing out: an element that is not an array has no element.
   if (array.IsNothing()) return nullptr;
   host_->EnsureBuilt(array->Item());
@@ -80,6 +147,23 @@ Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
 
 Ref<DDItem> MemoryKernel::CollectionMember(
     const Ref<DDItemCollection>& collection, const Variant& member_name) {
+  Op op;
+  op.replay = [](CallReplay& replay, const Op& op) {
+    replay.Set(op.result,
+               replay.As<Kernel>(op.target)
+                   ->CollectionMember(Ref<DDItemCollection>(
+                                          replay.As<DDItemCollection>(op.arg)),
+                                      op.value)
+                   .shared());
+  };
+  op.value = member_name;
+  return RecordCall<DDItem>(std::move(op), this, sizeof(*this),
+                            collection.get(), sizeof(DDItemCollection),
+                            [&] { return FindMember(collection, member_name); });
+}
+
+Ref<DDItem> MemoryKernel::FindMember(const Ref<DDItemCollection>& collection,
+                                     const Variant& member_name) {
   // An element that is not a collection has no members.
   if (collection.IsNothing()) return nullptr;
   host_->EnsureBuilt(collection->Item());

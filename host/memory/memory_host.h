@@ -35,7 +35,7 @@ class MemoryRegistry final : public ItemRegistry {
 
 class MemorySink final : public DiagnosticSink {
  public:
-  void Report(const std::string& text) override { lines_.push_back(text); }
+  void Report(const std::string& text) override;
   const std::vector<std::string>& lines() const { return lines_; }
   void Clear() { lines_.clear(); }
 
@@ -70,6 +70,10 @@ class MemoryKernel final : public Kernel {
   Ref<DDMethod> GetMethod(const Ref<DDItemRef>& ref) override;
 
  private:
+  Ref<DDItem> FindElement(const Ref<DDItemArray>& array, const Variant& index);
+  Ref<DDItem> FindMember(const Ref<DDItemCollection>& collection,
+                         const Variant& member_name);
+
   MemoryHost* host_;
 };
 
