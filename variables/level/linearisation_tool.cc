@@ -150,34 +150,33 @@ constexpr UnitBranch kHeightLinearizedOnly[] = {
 constexpr UnitNode kLinearLevelUnit =
     UnitCase("parLevelType", kHeightLinearizedOnly);
 
-// The tool's X and Y values: writable while the software lock is open, the
-// lock tested last, after the range.
-constexpr std::string_view kTypeThenLock = "lcth";
+// The tool's X and Y values: local, writable while the software lock is
+// open, the lock tested last, after the range.
+constexpr VariableDef ToolValue(std::string_view name, std::string_view label,
+                                const TypeDef& type) {
+  return {.name = name,
+          .label = label,
+          .classes = {LOCAL},
+          .handling = HandlingForm::kReadWriteWhen,
+          .write_when = kSoftwareLockOpen,
+          .type = type,
+          .order = "lcth"};
+}
 
 constexpr VariableDef kToolVariables[] = {
-    {.name = "parLinTypeX_00",
-     .label = "X-Value",
-     .classes = {LOCAL},
-     .handling = HandlingForm::kReadWriteWhen,
-     .write_when = kSoftwareLockOpen,
-     .type = {.code = DDVariableType::FLOAT,
-              .display = "5.3f",
-              .edit = "5.3f",
-              .max_first = true,
-              .min_of = LinearisationXMin,
-              .max_of = LinearisationXMax},
-     .order = kTypeThenLock},
-    {.name = "parLinTypeY_00",
-     .label = "Y-Value",
-     .classes = {LOCAL},
-     .handling = HandlingForm::kReadWriteWhen,
-     .write_when = kSoftwareLockOpen,
-     .type = {.code = DDVariableType::FLOAT,
-              .display = "5.3f",
-              .edit = "5.3f",
-              .min = F64(-99999.9),
-              .max = F64(99999.9)},
-     .order = kTypeThenLock},
+    ToolValue("parLinTypeX_00", "X-Value",
+              {.code = DDVariableType::FLOAT,
+               .display = "5.3f",
+               .edit = "5.3f",
+               .max_first = true,
+               .min_of = LinearisationXMin,
+               .max_of = LinearisationXMax}),
+    ToolValue("parLinTypeY_00", "Y-Value",
+              {.code = DDVariableType::FLOAT,
+               .display = "5.3f",
+               .edit = "5.3f",
+               .min = F64(-99999.9),
+               .max = F64(99999.9)}),
     {.name = "parLinTankList_00",
      .classes = {LOCAL},
      .type = OneByteEnum(kTankListRows)},

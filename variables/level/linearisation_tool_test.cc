@@ -68,15 +68,6 @@ TEST(TablePointsTest, ThirtyTwoPointsNamedByTheirNumber) {
   EXPECT_LT(kVariableNames.Find("LE_InputVolume_1_32"), 0);
 }
 
-std::vector<std::string> ClearedClassFlags() {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= 12; ++i) {
-    lines.push_back("DDVariableClassFlags.Flag(" + std::to_string(i) +
-                    ") := False");
-  }
-  return lines;
-}
-
 Names TraceOf(ComponentOnHost& c, const std::string& name) {
   Ref<DDVariable> var =
       ComponentOnHost::Fresh<DDVariable>(name, DDItemKind::VARIABLE);
@@ -111,7 +102,10 @@ TEST(TablePointsTest, PointVariablesAsTheHostSeesThem) {
       const std::string name(family.names[n]);
       SCOPED_TRACE(name);
       Names expected = {"DDVariable.Validity := True"};
-      for (const std::string& line : ClearedClassFlags()) expected.push_back(line);
+      for (int flag = 0; flag <= 12; ++flag) {
+        expected.push_back("DDVariableClassFlags.Flag(" + std::to_string(flag) +
+                           ") := False");
+      }
       expected.push_back("DDVariableClassFlags.Flag(12) := True");
       expected.push_back("DDVariable.Label := \"" +
                          std::string(family.labels[n]) + "\"");
