@@ -18,10 +18,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 
 #include "commands/tables/table_def.h"
+#include "variables/level/table_points.h"
 
 namespace torvelin {
 namespace {
@@ -346,83 +346,12 @@ constexpr ElementDef kVariableArrayVal[] = {
     E(260, "SILCurrentOutput_GHOST"),
 };
 
-// The X and Y variables of the 32 linearisation points, point n at n.
-constexpr std::string_view kPointX[] = {
-    "LEInputLevelManual_1_0",
-    "LEInputLevelManual_1_1",
-    "LEInputLevelManual_1_2",
-    "LEInputLevelManual_1_3",
-    "LEInputLevelManual_1_4",
-    "LEInputLevelManual_1_5",
-    "LEInputLevelManual_1_6",
-    "LEInputLevelManual_1_7",
-    "LEInputLevelManual_1_8",
-    "LEInputLevelManual_1_9",
-    "LEInputLevelManual_1_10",
-    "LEInputLevelManual_1_11",
-    "LEInputLevelManual_1_12",
-    "LEInputLevelManual_1_13",
-    "LEInputLevelManual_1_14",
-    "LEInputLevelManual_1_15",
-    "LEInputLevelManual_1_16",
-    "LEInputLevelManual_1_17",
-    "LEInputLevelManual_1_18",
-    "LEInputLevelManual_1_19",
-    "LEInputLevelManual_1_20",
-    "LEInputLevelManual_1_21",
-    "LEInputLevelManual_1_22",
-    "LEInputLevelManual_1_23",
-    "LEInputLevelManual_1_24",
-    "LEInputLevelManual_1_25",
-    "LEInputLevelManual_1_26",
-    "LEInputLevelManual_1_27",
-    "LEInputLevelManual_1_28",
-    "LEInputLevelManual_1_29",
-    "LEInputLevelManual_1_30",
-    "LEInputLevelManual_1_31",
-};
-constexpr std::string_view kPointY[] = {
-    "LE_InputVolume_1_0",
-    "LE_InputVolume_1_1",
-    "LE_InputVolume_1_2",
-    "LE_InputVolume_1_3",
-    "LE_InputVolume_1_4",
-    "LE_InputVolume_1_5",
-    "LE_InputVolume_1_6",
-    "LE_InputVolume_1_7",
-    "LE_InputVolume_1_8",
-    "LE_InputVolume_1_9",
-    "LE_InputVolume_1_10",
-    "LE_InputVolume_1_11",
-    "LE_InputVolume_1_12",
-    "LE_InputVolume_1_13",
-    "LE_InputVolume_1_14",
-    "LE_InputVolume_1_15",
-    "LE_InputVolume_1_16",
-    "LE_InputVolume_1_17",
-    "LE_InputVolume_1_18",
-    "LE_InputVolume_1_19",
-    "LE_InputVolume_1_20",
-    "LE_InputVolume_1_21",
-    "LE_InputVolume_1_22",
-    "LE_InputVolume_1_23",
-    "LE_InputVolume_1_24",
-    "LE_InputVolume_1_25",
-    "LE_InputVolume_1_26",
-    "LE_InputVolume_1_27",
-    "LE_InputVolume_1_28",
-    "LE_InputVolume_1_29",
-    "LE_InputVolume_1_30",
-    "LE_InputVolume_1_31",
-};
-static_assert(std::size(kPointX) == 32 && std::size(kPointY) == 32);
-
 // The points under the numbers first to first + 31.
-template <size_t N>
-constexpr std::array<ElementDef, N> PointElements(
-    const std::string_view (&points)[N], int32_t first) {
-  std::array<ElementDef, N> elements{};
-  for (size_t n = 0; n < N; ++n) {
+constexpr std::array<ElementDef, kTablePointCount> PointElements(
+    const std::array<std::string_view, kTablePointCount>& points,
+    int32_t first) {
+  std::array<ElementDef, kTablePointCount> elements{};
+  for (size_t n = 0; n < kTablePointCount; ++n) {
     elements[n] = E(static_cast<int16_t>(first + static_cast<int32_t>(n)), points[n]);
   }
   return elements;
@@ -430,11 +359,10 @@ constexpr std::array<ElementDef, N> PointElements(
 
 // The command views carry point n under the wire number 10020 + n; the
 // linearisation tool's own arrays list the same variables under 0 to 31.
-constexpr int32_t kFirstPointNumber = 10020;
-constexpr auto kXValueCom = PointElements(kPointX, kFirstPointNumber);
-constexpr auto kYValueCom = PointElements(kPointY, kFirstPointNumber);
-constexpr auto kXValue = PointElements(kPointX, 0);
-constexpr auto kYValue = PointElements(kPointY, 0);
+constexpr auto kXValueCom = PointElements(kTablePointX, kFirstTablePointNumber);
+constexpr auto kYValueCom = PointElements(kTablePointY, kFirstTablePointNumber);
+constexpr auto kXValue = PointElements(kTablePointX, 0);
+constexpr auto kYValue = PointElements(kTablePointY, 0);
 
 // No array sets a label or a help text.
 constexpr ItemArrayDef kArrays[] = {

@@ -7,8 +7,9 @@ using ArrayList = std::span<const ItemArrayDef> (*)();
 using CollectionList = std::span<const CollectionDef> (*)();
 
 constexpr ArrayList kArrayLists[] = {DeviceVariableArrays, ParameterTables};
-constexpr CollectionList kCollectionLists[] = {DeviceVariableCollections,
-                                               DeviceVariableRecords};
+constexpr CollectionList kCollectionLists[] = {
+    DeviceVariableCollections, DeviceVariableRecords,
+    LinearisationToolCollections};
 
 }  // namespace
 

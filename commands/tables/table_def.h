@@ -56,6 +56,7 @@ std::span<const ItemArrayDef> DeviceVariableArrays();    // device_variables.cc
 std::span<const CollectionDef> DeviceVariableCollections();  // device_variables.cc
 std::span<const ItemArrayDef> ParameterTables();         // parameter_table.cc
 std::span<const CollectionDef> DeviceVariableRecords();  // device_variable_records.cc
+std::span<const CollectionDef> LinearisationToolCollections();  // linearisation_collections.cc
 
 const ItemArrayDef* FindItemArrayDef(std::string_view name);
 const CollectionDef* FindCollectionDef(std::string_view name);
