@@ -200,241 +200,106 @@ TEST(MeasurementChainTest, MainLineFormatSelectorHasSixRowsOfDecimals) {
 
 // --- The measured value's unit ----------------------------------------------
 
+// One case of the measured value's unit: the selectors it reads, in order
+// and with the values they hold ("name=3", "name=null", "name=empty"; the
+// main-line content comes first and is empty unless named), the values set
+// that it must not read, and the unit it ends with.
 struct UnitCase {
-  std::vector<std::pair<std::string, Variant>> settings;
+  const char* reads;
   const char* unit;
-  Names reads;  // before the main-line format, which is read last
+  const char* unread = "";
 };
 
 const UnitCase kMeasuredValueUnitCases[] = {
     // The main line in percent: the percent unit alone decides.
-    {{{"parDisplayMainlineContent", Variant::Integer(1)},
-      {"parPercentUnit", Variant::Integer(0)},
-      {"parOperatingMode", Variant::Integer(1)}},
-     "|en|%",
-     {"parDisplayMainlineContent", "parPercentUnit"}},
-    {{{"parDisplayMainlineContent", Variant::Integer(1)},
-      {"parPercentUnit", Variant::Integer(1)}},
-     "",
-     {"parDisplayMainlineContent", "parPercentUnit"}},
-    {{{"parDisplayMainlineContent", Variant::Integer(1)},
-      {"parPercentUnit", Variant::Null()}},
-     "",
-     {"parDisplayMainlineContent", "parPercentUnit"}},
-    // Pressure.
-    {{{"parOperatingMode", Variant::Integer(0)},
-      {"parPressure1Unit", Variant::Integer(7)}},
-     "|en|Pa",
-     {"parDisplayMainlineContent", "parOperatingMode", "parPressure1Unit"}},
-    {{{"parOperatingMode", Variant::Integer(0)},
-      {"parPressure1Unit", Variant::Integer(0)},
-      {"parPressure1UnitText", Variant::String("psig")}},
-     "|en|User unit",
-     {"parDisplayMainlineContent", "parOperatingMode", "parPressure1Unit"}},
-    {{{"parOperatingMode", Variant::Integer(0)},
-      {"parPressure1Unit", Variant::Integer(21)}},
-     "",
-     {"parDisplayMainlineContent", "parOperatingMode", "parPressure1Unit"}},
-    // Nothing set: empty counts as 0, so Pressure with the user unit.
-    {{}, "|en|User unit",
-     {"parDisplayMainlineContent", "parOperatingMode", "parPressure1Unit"}},
-    // Flow, by the flow type's list.
-    {{{"parOperatingMode", Variant::Integer(2)},
-      {"parFlowType", Variant::Integer(0)},
-      {"parFlowUnit", Variant::Integer(17)}},
-     "|en|ton/d",
-     {"parDisplayMainlineContent", "parOperatingMode", "parFlowType",
-      "parFlowUnit"}},
-    {{{"parOperatingMode", Variant::Integer(2)},
-      {"parFlowType", Variant::Integer(0)},
-      {"parFlowUnit", Variant::Integer(35)}},
-     "",
-     {"parDisplayMainlineContent", "parOperatingMode", "parFlowType",
-      "parFlowUnit"}},
-    {{{"parOperatingMode", Variant::Integer(2)},
-      {"parFlowType", Variant::Integer(1)},
-      {"parFlowUnit", Variant::Integer(35)}},
-     "|en|bbl/d",
-     {"parDisplayMainlineContent", "parOperatingMode", "parFlowType",
-      "parFlowUnit"}},
-    {{{"parOperatingMode", Variant::Integer(2)},
-      {"parFlowType", Variant::Integer(2)},
-      {"parFlowUnit", Variant::Integer(4)}},
-     "|en|Nm³/d",
-     {"parDisplayMainlineContent", "parOperatingMode", "parFlowType",
-      "parFlowUnit"}},
-    {{{"parOperatingMode", Variant::Integer(2)},
-      {"parFlowType", Variant::Integer(3)},
-      {"parFlowUnit", Variant::Integer(8)}},
-     "|en|SCFD",
-     {"parDisplayMainlineContent", "parOperatingMode", "parFlowType",
-      "parFlowUnit"}},
-    {{{"parOperatingMode", Variant::Integer(2)},
-      {"parFlowType", Variant::Integer(4)}},
-     " ",
-     {"parDisplayMainlineContent", "parOperatingMode", "parFlowType"}},
-    // Level, linear: height, volume, mass, percent, and no measurand.
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(0)},
-      {"parMeasurandLinear", Variant::Integer(0)},
-      {"parHeightUnit", Variant::Integer(6)}},
-     "|en|inch",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinear", "parHeightUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(0)},
-      {"parMeasurandLinear", Variant::Integer(1)},
-      {"parVolumeUnit", Variant::Integer(11)}},
-     "|en|bbl",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinear", "parVolumeUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(0)},
-      {"parMeasurandLinear", Variant::Integer(1)},
-      {"parVolumeUnit", Variant::Integer(12)}},
-     "",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinear", "parVolumeUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(0)},
-      {"parMeasurandLinear", Variant::Integer(2)},
-      {"parMassUnit", Variant::Integer(6)}},
-     "|en|ton",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinear", "parMassUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(0)},
-      {"parMeasurandLinear", Variant::Integer(3)},
-      {"parPercentUnit", Variant::Integer(0)}},
-     "|en|%",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinear", "parPercentUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(0)},
-      {"parMeasurandLinear", Variant::Integer(3)},
-      {"parPercentUnit", Variant::Integer(1)}},
-     "",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinear", "parPercentUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(0)},
-      {"parMeasurandLinear", Variant::Integer(4)}},
-     " ",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinear"}},
-    // Level, linearized: volume, mass, percent, and no measurand.
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(1)},
-      {"parMeasurandLinearized", Variant::Integer(0)},
-      {"parVolumeUnit", Variant::Integer(5)}},
-     "|en|m³",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinearized", "parVolumeUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(1)},
-      {"parMeasurandLinearized", Variant::Integer(1)},
-      {"parMassUnit", Variant::Integer(2)}},
-     "|en|kg",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinearized", "parMassUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(1)},
-      {"parMeasurandLinearized", Variant::Integer(2)},
-      {"parPercentUnit", Variant::Integer(0)}},
-     "|en|%",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinearized", "parPercentUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(1)},
-      {"parMeasurandLinearized", Variant::Integer(3)}},
-     " ",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandLinearized"}},
+    {"parDisplayMainlineContent=1 parPercentUnit=0", "|en|%", "parOperatingMode=1"},
+    {"parDisplayMainlineContent=1 parPercentUnit=1", ""},
+    {"parDisplayMainlineContent=1 parPercentUnit=null", ""},
+    // Pressure; the customer's text is never shown.
+    {"parOperatingMode=0 parPressure1Unit=7", "|en|Pa"},
+    {"parOperatingMode=0 parPressure1Unit=0", "|en|User unit", "parPressure1UnitText=5"},
+    {"parOperatingMode=0 parPressure1Unit=21", ""},
+    {"parOperatingMode=empty parPressure1Unit=empty", "|en|User unit"},
+    // Flow, in the list of the flow type.
+    {"parOperatingMode=2 parFlowType=0 parFlowUnit=17", "|en|ton/d"},
+    {"parOperatingMode=2 parFlowType=0 parFlowUnit=35", ""},
+    {"parOperatingMode=2 parFlowType=1 parFlowUnit=35", "|en|bbl/d"},
+    {"parOperatingMode=2 parFlowType=2 parFlowUnit=4", "|en|Nm³/d"},
+    {"parOperatingMode=2 parFlowType=3 parFlowUnit=8", "|en|SCFD"},
+    {"parOperatingMode=2 parFlowType=4", " ", "parFlowUnit=1"},
+    // Level, linear: height, volume, mass, percent, no measurand.
+    {"parOperatingMode=1 parLevelType=0 parMeasurandLinear=0 parHeightUnit=6", "|en|inch"},
+    {"parOperatingMode=1 parLevelType=0 parMeasurandLinear=1 parVolumeUnit=11", "|en|bbl"},
+    {"parOperatingMode=1 parLevelType=0 parMeasurandLinear=1 parVolumeUnit=12", ""},
+    {"parOperatingMode=1 parLevelType=0 parMeasurandLinear=2 parMassUnit=6", "|en|ton"},
+    {"parOperatingMode=1 parLevelType=0 parMeasurandLinear=3 parPercentUnit=0", "|en|%"},
+    {"parOperatingMode=1 parLevelType=0 parMeasurandLinear=3 parPercentUnit=1", ""},
+    {"parOperatingMode=1 parLevelType=0 parMeasurandLinear=4", " "},
+    // Level, linearized: volume, mass, percent, no measurand.
+    {"parOperatingMode=1 parLevelType=1 parMeasurandLinearized=0 parVolumeUnit=5", "|en|m³"},
+    {"parOperatingMode=1 parLevelType=1 parMeasurandLinearized=1 parMassUnit=2", "|en|kg"},
+    {"parOperatingMode=1 parLevelType=1 parMeasurandLinearized=2 parPercentUnit=0", "|en|%"},
+    {"parOperatingMode=1 parLevelType=1 parMeasurandLinearized=3", " "},
     // Level, combined: two measurands for each quantity.
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(2)},
-      {"parMeasurandCombined", Variant::Integer(0)},
-      {"parVolumeUnit", Variant::Integer(1)}},
-     "|en|l",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandCombined", "parVolumeUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(2)},
-      {"parMeasurandCombined", Variant::Integer(3)},
-      {"parVolumeUnit", Variant::Integer(10)}},
-     "|en|Igal",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandCombined", "parVolumeUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(2)},
-      {"parMeasurandCombined", Variant::Integer(1)},
-      {"parMassUnit", Variant::Integer(0)}},
-     "|en|User unit",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandCombined", "parMassUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(2)},
-      {"parMeasurandCombined", Variant::Integer(4)},
-      {"parMassUnit", Variant::Integer(7)}},
-     "",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandCombined", "parMassUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(2)},
-      {"parMeasurandCombined", Variant::Integer(2)},
-      {"parPercentUnit", Variant::Integer(0)}},
-     "|en|%",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandCombined", "parPercentUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(2)},
-      {"parMeasurandCombined", Variant::Integer(5)},
-      {"parPercentUnit", Variant::Integer(0)}},
-     "|en|%",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandCombined", "parPercentUnit"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(2)},
-      {"parMeasurandCombined", Variant::Integer(6)}},
-     " ",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType",
-      "parMeasurandCombined"}},
-    // A level type without a measurand: no measurand is read.
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Integer(3)}},
-     " ",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType"}},
-    {{{"parOperatingMode", Variant::Integer(1)},
-      {"parLevelType", Variant::Null()}},
-     " ",
-     {"parDisplayMainlineContent", "parOperatingMode", "parLevelType"}},
-    // A mode without a meaning, and a mode that holds null.
-    {{{"parOperatingMode", Variant::Integer(3)}},
-     " ",
-     {"parDisplayMainlineContent", "parOperatingMode"}},
-    {{{"parDisplayMainlineContent", Variant::Null()},
-      {"parOperatingMode", Variant::Null()}},
-     " ",
-     {"parDisplayMainlineContent", "parOperatingMode"}},
+    {"parOperatingMode=1 parLevelType=2 parMeasurandCombined=0 parVolumeUnit=1", "|en|l"},
+    {"parOperatingMode=1 parLevelType=2 parMeasurandCombined=3 parVolumeUnit=10", "|en|Igal"},
+    {"parOperatingMode=1 parLevelType=2 parMeasurandCombined=1 parMassUnit=0", "|en|User unit"},
+    {"parOperatingMode=1 parLevelType=2 parMeasurandCombined=4 parMassUnit=7", ""},
+    {"parOperatingMode=1 parLevelType=2 parMeasurandCombined=2 parPercentUnit=0", "|en|%"},
+    {"parOperatingMode=1 parLevelType=2 parMeasurandCombined=5 parPercentUnit=0", "|en|%"},
+    {"parOperatingMode=1 parLevelType=2 parMeasurandCombined=6", " "},
+    // A level type without a measurand: none is read.
+    {"parOperatingMode=1 parLevelType=3", " ", "parMeasurandCombined=0"},
+    {"parOperatingMode=1 parLevelType=null", " "},
+    // A mode without a meaning, and null everywhere.
+    {"parOperatingMode=3", " "},
+    {"parDisplayMainlineContent=null parOperatingMode=null", " "},
 };
 
-std::string CaseText(const UnitCase& k) {
-  std::string text;
-  for (const auto& [name, value] : k.settings) {
-    text += name + "=" + value.DebugString() + " ";
+using Settings = std::vector<std::pair<std::string, Variant>>;
+
+Settings ParseSettings(std::string_view text) {
+  Settings settings;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(' '), text.size());
+    const std::string_view token = text.substr(0, end);
+    const size_t eq = token.find('=');
+    const std::string value(token.substr(eq + 1));
+    settings.emplace_back(std::string(token.substr(0, eq)),
+                          value == "null"    ? Variant::Null()
+                          : value == "empty" ? Variant()
+                                             : Variant::Integer(std::stoi(value)));
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
-  return text;
+  return settings;
+}
+
+// The selectors a case reads, in order: the main-line content, then the
+// named ones.
+Names ReadsOf(const UnitCase& k) {
+  Names reads = {"parDisplayMainlineContent"};
+  for (const auto& [name, value] : ParseSettings(k.reads)) {
+    if (name != reads.front()) reads.push_back(name);
+  }
+  return reads;
+}
+
+// Every value the case sets, read or not.
+Settings SettingsOf(const UnitCase& k) {
+  Settings settings = ParseSettings(k.reads);
+  for (auto& setting : ParseSettings(k.unread)) settings.push_back(setting);
+  return settings;
 }
 
 TEST(MeasuredValueTest, UnitFollowsTheDecisionWithItsReads) {
   for (const UnitCase& k : kMeasuredValueUnitCases) {
-    SCOPED_TRACE(CaseText(k));
+    SCOPED_TRACE(std::string(k.reads) + " " + k.unread);
     ComponentOnHost c;
-    for (const auto& [name, value] : k.settings) c.Set(name, value);
+    for (const auto& [name, value] : SettingsOf(k)) c.Set(name, value);
     Ref<DDVariable> var;
     const Names reads = c.ReadsOf([&] { var = c.VarAttrs("parMeasuredValue"); });
     EXPECT_EQ(var->ConstantUnit.get(), k.unit);
-    Names expected = k.reads;
+    Names expected = ReadsOf(k);
     expected.push_back("parDisplayMainlineFormat");
     EXPECT_EQ(reads, expected);
   }
@@ -456,7 +321,7 @@ int Paths(const UnitNode& node) {
 std::string PathOf(const UnitNode& node, const UnitCase& k) {
   if (node.kind != UnitNode::Kind::kCase) return "";
   Variant value;
-  for (const auto& [name, setting] : k.settings) {
+  for (const auto& [name, setting] : SettingsOf(k)) {
     if (name == node.selector) value = setting;
   }
   const std::string here = std::string(node.selector) + ":";
