@@ -166,15 +166,15 @@ TEST(LevelVariablesTest, DensityBoundsFollowTheDensityUnit) {
       {Variant::Null(), I(-15000), I(15000)},
   };
   for (const Case& k : cases) {
-    for (const char* name : {"parLevelAdjustDensity",
-                             "parLevelMeasurementDensity",
-                             "parVirtualLevelAdjustDensity"}) {
-      SCOPED_TRACE(std::string(name) + " unit " + k.unit.DebugString());
-      // The bounds do not depend on the configuration.
-      for (int16_t mode : {0, 1}) {
-        ComponentOnHost c;
-        c.Set("parOperatingMode", I(mode));
-        c.Set("parDensityUnit", k.unit);
+    ComponentOnHost c;
+    c.Set("parDensityUnit", k.unit);
+    // The bounds do not depend on the configuration.
+    for (int16_t mode : {0, 1}) {
+      c.Set("parOperatingMode", I(mode));
+      for (const char* name : {"parLevelAdjustDensity",
+                               "parLevelMeasurementDensity",
+                               "parVirtualLevelAdjustDensity"}) {
+        SCOPED_TRACE(std::string(name) + " unit " + k.unit.DebugString());
         Ref<DDVariable> var;
         // One read of the unit for each bound.
         EXPECT_EQ(AttributeReads(c, name, &var),
@@ -188,8 +188,6 @@ TEST(LevelVariablesTest, DensityBoundsFollowTheDensityUnit) {
       }
     }
     // The read-only view keeps its own bounds and reads no unit.
-    ComponentOnHost c;
-    c.Set("parDensityUnit", k.unit);
     Ref<DDVariable> var;
     EXPECT_TRUE(AttributeReads(c, "parReadOnlyLevelAdjustDensity", &var).empty());
     EXPECT_EQ(var->TypeSpec->MinValue.Get(0), Variant::Double(-1e9));

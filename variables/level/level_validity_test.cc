@@ -240,7 +240,6 @@ std::string Describe(const std::map<std::string, Variant>& values) {
 }
 
 TEST(LevelValidityTest, OverLevelTypeMeasurandAndCalibrationMode) {
-  const Variant modes[] = {I(0), I(1), I(2), Variant::Null()};
   const Variant level_types[] = {I(0), I(1), I(2), I(3), Variant(),
                                  Variant::Null()};
   const Variant measurands[] = {I(0), I(1), I(2), I(3),
@@ -248,38 +247,46 @@ TEST(LevelValidityTest, OverLevelTypeMeasurandAndCalibrationMode) {
   const Variant adjust_modes[] = {I(0), I(1), Variant::Null()};
   const Variant table_modes[] = {I(0), I(1), I(2), Variant::Null()};
   const Variant simulation_modes[] = {I(3), I(4)};
-  ComponentOnHost c;
-  std::map<std::string, Variant> values;
-  auto set = [&](const std::string& name, const Variant& value) {
-    values[name] = value;
-    c.Set(name, value);
-  };
-  int configurations = 0;
-  for (const Variant& mode : modes) {
-    set(kMode, mode);
-    for (const Variant& type : level_types) {
-      set(kType, type);
-      for (const Variant& measurand : measurands) {
-        for (std::string_view m : kMeasurands) set(std::string(m), measurand);
-        for (const Variant& adjust : adjust_modes) {
-          set(kAdjust, adjust);
-          // The table mode and the simulation mode change along: each value
-          // meets every level type and operating mode.
-          const size_t step = static_cast<size_t>(configurations);
-          set(kTableMode, table_modes[step % std::size(table_modes)]);
-          set(kSimulation,
-              simulation_modes[(step / 3) % std::size(simulation_modes)]);
-          ++configurations;
-          for (const Expectation& e : kExpectations) {
-            SCOPED_TRACE(std::string(e.name) + " with " + Describe(values));
-            Check(c, e, values);
-            if (::testing::Test::HasFailure()) return;
-          }
-        }
+  using Configuration = std::map<std::string, Variant>;
+  std::vector<Configuration> configurations;
+  // Level mode: every level type, measurand and calibration mode. The table
+  // mode and the simulation mode change along, so that every pair of them
+  // meets every level type.
+  for (const Variant& type : level_types) {
+    for (const Variant& measurand : measurands) {
+      for (const Variant& adjust : adjust_modes) {
+        const size_t step = configurations.size();
+        Configuration values = {
+            {kMode, I(1)},
+            {kType, type},
+            {kAdjust, adjust},
+            {kTableMode, table_modes[step % std::size(table_modes)]},
+            {kSimulation, simulation_modes[(step / 3) % 2]}};
+        for (std::string_view m : kMeasurands) values[std::string(m)] = measurand;
+        configurations.push_back(values);
       }
     }
   }
-  EXPECT_EQ(configurations, 4 * 6 * 8 * 3);
+  // The other operating modes stop every rule at their first read.
+  for (const Variant& mode : {I(0), I(2), Variant(), Variant::Null()}) {
+    for (const Variant& type : level_types) {
+      Configuration values = {{kMode, mode},      {kType, type},
+                              {kAdjust, I(1)},    {kTableMode, I(1)},
+                              {kSimulation, I(4)}};
+      for (std::string_view m : kMeasurands) values[std::string(m)] = I(1);
+      configurations.push_back(values);
+    }
+  }
+  EXPECT_EQ(configurations.size(), 6u * 8 * 3 + 4 * 6);
+  ComponentOnHost c;
+  for (const Configuration& values : configurations) {
+    for (const auto& [name, value] : values) c.Set(name, value);
+    for (const Expectation& e : kExpectations) {
+      SCOPED_TRACE(std::string(e.name) + " with " + Describe(values));
+      Check(c, e, values);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
 }
 
 TEST(LevelValidityTest, TheTwoXValuesExcludeEachOtherByTheTableMode) {
