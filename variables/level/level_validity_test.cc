@@ -300,9 +300,9 @@ TEST(LevelValidityTest, TheTwoXValuesExcludeEachOtherByTheTableMode) {
       {Variant::Long(1), false, true}, {I(2), true, false},
       {Variant(), true, false},      {Variant::Null(), false, false},
   };
+  ComponentOnHost c;
   for (int16_t level_type : {1, 2}) {
     for (const Case& k : cases) {
-      ComponentOnHost c;
       c.Set(kMode, I(1));
       c.Set(kType, I(level_type));
       c.Set(kTableMode, k.table_mode);
@@ -323,7 +323,6 @@ TEST(LevelValidityTest, TheTwoXValuesExcludeEachOtherByTheTableMode) {
   }
   // Outside the linearised level types neither is valid, and the table mode
   // is not read.
-  ComponentOnHost c;
   c.Set(kMode, I(1));
   c.Set(kType, I(0));
   for (const char* name :
