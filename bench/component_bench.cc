@@ -3,9 +3,15 @@
 // of the same host calls made directly.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "frame/data_model.h"
 #include "frame/item_names.h"
+#include "host/call_recorder.h"
 #include "host/memory/memory_host.h"
+#include "host/memory/requests.h"
+#include "tools/json_dump.h"
 
 namespace torvelin {
 namespace {
@@ -60,88 +66,170 @@ void BM_RegisterAllItemsFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterAllItemsFloor);
 
-Ref<HostObject> FreshObject(const Ref<DDItem>& item) {
-  Ref<DDItemRef> ref = New<DDItemRef>();
-  ref->Init(item->Reference()->Name(), item->Reference()->Kind());
-  Ref<ItemObject> object;
-  switch (static_cast<DDItemKind>(ref->Kind())) {
-    case DDItemKind::VARIABLE:
-      object = New<DDVariable>();
-      break;
-    case DDItemKind::COMMAND:
-      object = New<DDHartCommand>();
-      break;
-    case DDItemKind::MENU:
-      object = New<DDMenu>();
-      break;
-    case DDItemKind::METHOD:
-      object = New<DDMethod>();
-      break;
-    case DDItemKind::REFRESH:
-      object = New<DDRefreshRelation>();
-      break;
-    case DDItemKind::UNIT:
-      object = New<DDUnitRelation>();
-      break;
-    case DDItemKind::ITEM_ARRAY:
-      object = New<DDItemArray>();
-      break;
-    default:
-      object = New<DDItemCollection>();
-      break;
+// One build of every registered item, each on a fresh object, as a host
+// makes it.
+void BuildEveryItem(memory::MemoryHost& host,
+                    const std::vector<Ref<DDItem>>& items) {
+  for (const Ref<DDItem>& item : items) {
+    const Ref<DDItemRef> ref = item->Reference();
+    Ref<HostObject> obj = memory::FreshObject(ref);
+    try {
+      memory::RequestItem(host, ref, obj);
+    } catch (const HostError&) {
+      // An item that cannot be built on this host counts as built.
+    }
+    benchmark::DoNotOptimize(obj.get());
   }
-  object->Reference = ref;
-  return object;
 }
 
 void BM_BuildWholeModel(benchmark::State& state) {
   Host h;
   h.host.RegisterAll();
-  Ref<Kernel> kernel = h.host.kernel();
-  Ref<ComponentModel> cm = h.host.component_model();
   const std::vector<Ref<DDItem>> items = h.host.registry()->items();
   for (auto _ : state) {
-    for (const Ref<DDItem>& item : items) {
-      std::string name = item->Reference()->Name();
-      Ref<HostObject> obj = FreshObject(item);
-      try {
-        switch (static_cast<DDItemKind>(item->Reference()->Kind())) {
-          case DDItemKind::VARIABLE:
-            h.model->ComputeVarAttrs(kernel, cm, name, obj);
-            h.model->ComputeVarValidity(kernel, cm, name, obj);
-            break;
-          case DDItemKind::COMMAND:
-            h.model->ComputeCmdAttrs(kernel, cm, name, obj);
-            break;
-          case DDItemKind::MENU:
-            h.model->ComputeMenuAttrs(kernel, cm, name, obj);
-            break;
-          case DDItemKind::METHOD:
-            h.model->ComputeMethodAttrs(kernel, cm, name, obj);
-            h.model->ComputeMethodValidity(kernel, cm, name, obj);
-            break;
-          case DDItemKind::REFRESH:
-            h.model->ComputeRefreshSpecifier(kernel, cm, name, obj);
-            break;
-          case DDItemKind::UNIT:
-            h.model->ComputeUnitSpecifier(kernel, cm, name, obj);
-            break;
-          case DDItemKind::ITEM_ARRAY:
-            h.model->ComputeArrayAttrs(kernel, cm, name, obj);
-            break;
-          default:
-            h.model->ComputeCollectionAttrs(kernel, cm, name, obj);
-            break;
-        }
-      } catch (const HostError&) {
-        // An item that cannot be built on this host counts as built.
-      }
-      benchmark::DoNotOptimize(obj.get());
-    }
+    BuildEveryItem(h.host, items);
     h.host.sink()->Clear();
   }
 }
 BENCHMARK(BM_BuildWholeModel)->Unit(benchmark::kMillisecond);
+
+// The floor of a whole-model build: every host call the build makes,
+// recorded once, then replayed from a flat array on fresh objects, with no
+// dispatch, no definition and no rule.
+class WholeModelRecord {
+ public:
+  explicit WholeModelRecord(memory::MemoryHost& host)
+      : host_(host), items_(host.registry()->items()) {
+    kernel_id_ = recorder_.Root(host.kernel().get(), sizeof(memory::MemoryKernel));
+    model_id_ = recorder_.Root(host.component_model().get(),
+                               sizeof(memory::MemoryComponentModel));
+    for (const Ref<DDItem>& item : items_) {
+      const Ref<DDItemRef> ref = item->Reference();
+      Ref<HostObject> obj = memory::FreshObject(ref);
+      Segment segment;
+      segment.root = recorder_.Root(obj.get(), SizeOf(ref->Kind()));
+      segment.first = recorder_.ops().size();
+      {
+        HostTrace trace(&recorder_);
+        try {
+          memory::RequestItem(host, ref, obj);
+        } catch (const HostError&) {
+        }
+      }
+      segment.last = recorder_.ops().size();
+      segments_.push_back(segment);
+      built_.push_back(obj);
+    }
+  }
+
+  bool failed() const { return recorder_.failed(); }
+  const std::string& failure() const { return recorder_.failure(); }
+  size_t op_count() const { return recorder_.ops().size(); }
+
+  // Replays every item on fresh objects; with check, compares each replayed
+  // object with the one the component built. Returns false on a difference.
+  bool Replay(bool check = false) {
+    CallReplay replay(recorder_.object_count());
+    replay.Set(kernel_id_, host_.kernel().shared());
+    replay.Set(model_id_, host_.component_model().shared());
+    bool same = true;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      Ref<HostObject> obj = memory::FreshObject(items_[i]->Reference());
+      replay.Set(segments_[i].root, obj.shared());
+      replay.Run(recorder_.ops(), segments_[i].first, segments_[i].last);
+      if (check && tools::ObjectJson(obj.get()) != tools::ObjectJson(built_[i].get())) {
+        std::fprintf(stderr, "replay differs for %s\n",
+                     items_[i]->Reference()->Name().c_str());
+        same = false;
+      }
+      benchmark::DoNotOptimize(obj.get());
+    }
+    return same;
+  }
+
+ private:
+  struct Segment {
+    uint32_t root = 0;
+    size_t first = 0;
+    size_t last = 0;
+  };
+  static size_t SizeOf(int32_t kind) {
+    switch (static_cast<DDItemKind>(kind)) {
+      case DDItemKind::VARIABLE: return sizeof(DDVariable);
+      case DDItemKind::COMMAND: return sizeof(DDHartCommand);
+      case DDItemKind::MENU: return sizeof(DDMenu);
+      case DDItemKind::METHOD: return sizeof(DDMethod);
+      case DDItemKind::REFRESH: return sizeof(DDRefreshRelation);
+      case DDItemKind::UNIT: return sizeof(DDUnitRelation);
+      case DDItemKind::ITEM_ARRAY: return sizeof(DDItemArray);
+      case DDItemKind::COLLECTION: return sizeof(DDItemCollection);
+      default: return sizeof(HostObject);
+    }
+  }
+
+  memory::MemoryHost& host_;
+  const std::vector<Ref<DDItem>> items_;
+  CallRecorder recorder_;
+  uint32_t kernel_id_ = 0;
+  uint32_t model_id_ = 0;
+  std::vector<Segment> segments_;
+  std::vector<Ref<HostObject>> built_;
+};
+
+void BM_WholeModelFloor(benchmark::State& state) {
+  Host h;
+  h.host.RegisterAll();
+  WholeModelRecord record(h.host);
+  if (record.failed()) {
+    state.SkipWithError(record.failure().c_str());
+    return;
+  }
+  if (!record.Replay(/*check=*/true)) {
+    state.SkipWithError("the replayed objects differ from the built ones");
+    return;
+  }
+  for (auto _ : state) {
+    record.Replay();
+    h.host.sink()->Clear();
+  }
+  state.counters["host_calls"] = static_cast<double>(record.op_count());
+}
+BENCHMARK(BM_WholeModelFloor)->Unit(benchmark::kMillisecond);
+
+// The whole-model build beside its floor, alternating, with their ratio.
+void BM_WholeModelToFloorRatio(benchmark::State& state) {
+  Host h;
+  h.host.RegisterAll();
+  const std::vector<Ref<DDItem>> items = h.host.registry()->items();
+  WholeModelRecord record(h.host);
+  if (record.failed() || !record.Replay(/*check=*/true)) {
+    state.SkipWithError("no faithful floor");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  Clock::duration build{};
+  Clock::duration floor{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    BuildEveryItem(h.host, items);
+    const auto middle = Clock::now();
+    record.Replay();
+    const auto end = Clock::now();
+    build += middle - start;
+    floor += end - middle;
+    h.host.sink()->Clear();
+  }
+  const double build_ms =
+      std::chrono::duration<double, std::milli>(build).count() /
+      static_cast<double>(state.iterations());
+  const double floor_ms =
+      std::chrono::duration<double, std::milli>(floor).count() /
+      static_cast<double>(state.iterations());
+  state.counters["build_ms"] = build_ms;
+  state.counters["floor_ms"] = floor_ms;
+  state.counters["ratio"] = build_ms / floor_ms;
+}
+BENCHMARK(BM_WholeModelToFloorRatio)->Unit(benchmark::kMillisecond);
 
 void Request(benchmark::State& state, const char* variable) {
   Host h;
