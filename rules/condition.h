@@ -234,9 +234,9 @@ class Parser {
   constexpr void Variable(Node& node) {
     SkipBlanks();
     if (pos_ >= text_.size() || text_[pos_] != '`') Fail("expected a variable");
-    // A plain walk rather than string_view::find: GCC 12 cannot evaluate
-    // find's pointer test on a template argument's text under
-    // -fsanitize=undefined.
+    // A plain walk rather than find: the library's find compares the
+    // pointer memchr gives with null, which a sanitized build cannot
+    // evaluate while compiling.
     size_t end = pos_ + 1;
     while (end < text_.size() && text_[end] != '`') ++end;
     if (end == text_.size() || end == pos_ + 1)
