@@ -9,6 +9,27 @@ namespace torvelin {
 
 void DDTransactionList::Add(Ref<DDTransaction> item, int32_t before,
                             int32_t after) {
+  (void)after;
+  if (CallRecorder* recorder = ActiveRecorder()) {
+    CallRecorder::Op op;
+    op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
+      static_cast<DDTransactionList*>(replay.Get(op.target).get())
+          ->AddOrReplace(Ref<DDTransaction>(replay.As<DDTransaction>(op.arg)),
+                         op.number);
+    };
+    op.target = recorder->Learn(this, sizeof(*this));
+    op.arg = recorder->Learn(item.get(), sizeof(DDTransaction));
+    op.number = before;
+    recorder->Add(std::move(op));
+    PauseRecording pause(recorder);
+    AddOrReplace(std::move(item), before);
+    return;
+  }
+  AddOrReplace(std::move(item), before);
+}
+
+void DDTransactionList::AddOrReplace(Ref<DDTransaction> item,
+                                     int32_t before) {
   auto& items = mutable_items();
   for (Ref<DDTransaction>& held : items) {
     if (!item.IsNothing() && !held.IsNothing() &&
@@ -22,12 +43,27 @@ void DDTransactionList::Add(Ref<DDTransaction> item, int32_t before,
       return;
     }
   }
-  DDList<DDTransaction>::Add(std::move(item), before, after);
+  if (HostTrace::Current() != nullptr) {
+    HostTrace::Record("DDTransactionList.Add(" + TraceText(item) + ", " +
+                      std::to_string(before) + ")");
+  }
+  AddUnrecorded(std::move(item), before);
 }
 
 void DDValueList::Add(Variant value) {
-  if (HostTrace::Current() != nullptr) {
-    HostTrace::Record("DDValueList.Add(" + TraceText(value) + ")");
+  if (HostTrace* trace = HostTrace::Current()) {
+    if (CallRecorder* recorder = trace->recorder()) {
+      CallRecorder::Op op;
+      op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
+        static_cast<DDValueList*>(replay.Get(op.target).get())
+            ->values_.push_back(op.value);
+      };
+      op.target = recorder->Learn(this, sizeof(*this));
+      op.value = value;
+      recorder->Add(std::move(op));
+    } else {
+      HostTrace::Record("DDValueList.Add(" + TraceText(value) + ")");
+    }
   }
   values_.push_back(std::move(value));
 }
@@ -48,9 +84,21 @@ void OrderedCollection::Describe(MemberVisitor& v) const {
 // Item references and views.
 
 void DDItemRef::Init(std::string name, int32_t kind) {
-  if (HostTrace::Current() != nullptr) {
-    HostTrace::Record("DDItemRef.Init(\"" + name + "\", " +
-                      std::to_string(kind) + ")");
+  if (HostTrace* trace = HostTrace::Current()) {
+    if (CallRecorder* recorder = trace->recorder()) {
+      CallRecorder::Op op;
+      op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
+        static_cast<DDItemRef*>(replay.Get(op.target).get())
+            ->Init(op.text, op.number);
+      };
+      op.target = recorder->Learn(this, sizeof(*this));
+      op.text = name;
+      op.number = kind;
+      recorder->Add(std::move(op));
+    } else {
+      HostTrace::Record("DDItemRef.Init(\"" + name + "\", " +
+                        std::to_string(kind) + ")");
+    }
   }
   name_ = std::move(name);
   kind_ = kind;
@@ -67,29 +115,93 @@ void DDItemRef::Describe(MemberVisitor& v) const {
   v.Scalar("Kind", Variant::Long(kind_), false);
 }
 
-Ref<DDItem> ItemObject::Item() {
-  return New<DDItem>(std::static_pointer_cast<ItemObject>(shared_from_this()));
+namespace {
+
+// A call that gives an object: recorded as one call, with the calls it makes
+// inside itself left out.
+template <class Result, class Self, class Call>
+Ref<Result> RecordedCall(const Self* self, size_t self_size,
+                         void (*replay)(CallReplay&, const CallRecorder::Op&),
+                         Call&& call, int32_t number = 0) {
+  CallRecorder* recorder = ActiveRecorder();
+  if (recorder == nullptr) return call();
+  CallRecorder::Op op;
+  op.replay = replay;
+  op.target = recorder->Learn(self, self_size);
+  op.number = number;
+  Ref<Result> result;
+  {
+    PauseRecording pause(recorder);
+    result = call();
+  }
+  op.result = recorder->Learn(result.get(), sizeof(Result));
+  recorder->Add(std::move(op));
+  return result;
 }
 
-Ref<DDItemRef> DDItem::Reference() const { return item_->Reference.get(); }
+template <class Result, Ref<Result> (DDItem::*View)() const>
+void ReplayView(CallReplay& replay, const CallRecorder::Op& op) {
+  replay.Set(op.result,
+             (static_cast<DDItem*>(replay.Get(op.target).get())->*View)().shared());
+}
+
+template <class Result, Ref<Result> (DDItem::*View)() const>
+Ref<Result> RecordedView(const DDItem* item, Ref<Result> (*make)(const DDItem*)) {
+  return RecordedCall<Result>(item, sizeof(DDItem), &ReplayView<Result, View>,
+                              [&] { return make(item); });
+}
+
+template <class T>
+Ref<T> ViewAs(const std::shared_ptr<ItemObject>& item) {
+  return Ref<T>(std::dynamic_pointer_cast<T>(item));
+}
+
+}  // namespace
+
+Ref<DDItem> ItemObject::Item() {
+  return RecordedCall<DDItem>(
+      this, sizeof(ItemObject),
+      [](CallReplay& replay, const CallRecorder::Op& op) {
+        replay.Set(op.result,
+                   static_cast<ItemObject*>(replay.Get(op.target).get())
+                       ->Item()
+                       .shared());
+      },
+      [this] {
+        return New<DDItem>(
+            std::static_pointer_cast<ItemObject>(shared_from_this()));
+      });
+}
+
+Ref<DDItemRef> DDItem::Reference() const {
+  return RecordedView<DDItemRef, &DDItem::Reference>(
+      this, [](const DDItem* item) { return item->item_->Reference.get(); });
+}
 Ref<DDVariable> DDItem::AsVariable() const {
-  return Ref<DDVariable>(std::dynamic_pointer_cast<DDVariable>(item_));
+  return RecordedView<DDVariable, &DDItem::AsVariable>(
+      this, [](const DDItem* item) { return ViewAs<DDVariable>(item->item_); });
 }
 Ref<DDMethod> DDItem::AsMethod() const {
-  return Ref<DDMethod>(std::dynamic_pointer_cast<DDMethod>(item_));
+  return RecordedView<DDMethod, &DDItem::AsMethod>(
+      this, [](const DDItem* item) { return ViewAs<DDMethod>(item->item_); });
 }
 Ref<DDItemArray> DDItem::AsItemArray() const {
-  return Ref<DDItemArray>(std::dynamic_pointer_cast<DDItemArray>(item_));
+  return RecordedView<DDItemArray, &DDItem::AsItemArray>(
+      this, [](const DDItem* item) { return ViewAs<DDItemArray>(item->item_); });
 }
 Ref<DDItemCollection> DDItem::AsCollection() const {
-  return Ref<DDItemCollection>(
-      std::dynamic_pointer_cast<DDItemCollection>(item_));
+  return RecordedView<DDItemCollection, &DDItem::AsCollection>(
+      this,
+      [](const DDItem* item) { return ViewAs<DDItemCollection>(item->item_); });
 }
 Ref<DDHartCommand> DDItem::AsCommand() const {
-  return Ref<DDHartCommand>(std::dynamic_pointer_cast<DDHartCommand>(item_));
+  return RecordedView<DDHartCommand, &DDItem::AsCommand>(
+      this,
+      [](const DDItem* item) { return ViewAs<DDHartCommand>(item->item_); });
 }
 Ref<DDMenu> DDItem::AsMenu() const {
-  return Ref<DDMenu>(std::dynamic_pointer_cast<DDMenu>(item_));
+  return RecordedView<DDMenu, &DDItem::AsMenu>(
+      this, [](const DDItem* item) { return ViewAs<DDMenu>(item->item_); });
 }
 void DDItem::Describe(MemberVisitor& v) const {
   v.Object("Reference", item_->Reference.get().get());
@@ -148,28 +260,70 @@ void AddRow(std::vector<Ref<Row>>& rows, int32_t value, Ref<Row> row,
   rows.push_back(std::move(row));
 }
 
+// A row addition, recorded as one call.
+template <class Row, void (DDTypeSpec::*Add)(int32_t, Ref<Row>)>
+bool RecordedAdd(DDTypeSpec* self, int32_t value, const Ref<Row>& row) {
+  CallRecorder* recorder = ActiveRecorder();
+  if (recorder == nullptr) return false;
+  CallRecorder::Op op;
+  op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
+    (static_cast<DDTypeSpec*>(replay.Get(op.target).get())->*Add)(
+        op.number, Ref<Row>(replay.As<Row>(op.arg)));
+  };
+  op.target = recorder->Learn(self, sizeof(DDTypeSpec));
+  op.arg = recorder->Learn(row.get(), sizeof(Row));
+  op.number = value;
+  recorder->Add(std::move(op));
+  return true;
+}
+
+template <class Row>
+Ref<Row> FindRow(const std::vector<Ref<Row>>& rows, int32_t value) {
+  for (const Ref<Row>& row : rows) {
+    if (row->Value.get() == value) return row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void DDTypeSpec::AddEnumValue(int32_t value, Ref<DDEnumValue> row) {
+  const bool recorded =
+      RecordedAdd<DDEnumValue, &DDTypeSpec::AddEnumValue>(this, value, row);
+  PauseRecording pause(recorded ? ActiveRecorder() : nullptr);
   AddRow(enums_, value, std::move(row), "DDTypeSpec.AddEnumValue");
 }
 
 void DDTypeSpec::AddBitEnumValue(int32_t value, Ref<DDBitEnumValue> row) {
+  const bool recorded =
+      RecordedAdd<DDBitEnumValue, &DDTypeSpec::AddBitEnumValue>(this, value,
+                                                                row);
+  PauseRecording pause(recorded ? ActiveRecorder() : nullptr);
   AddRow(bits_, value, std::move(row), "DDTypeSpec.AddBitEnumValue");
 }
 
 Ref<DDEnumValue> DDTypeSpec::EnumValue(int32_t value) const {
-  for (const Ref<DDEnumValue>& row : enums_) {
-    if (row->Value.get() == value) return row;
-  }
-  return nullptr;
+  return RecordedCall<DDEnumValue>(
+      this, sizeof(DDTypeSpec),
+      [](CallReplay& replay, const CallRecorder::Op& op) {
+        replay.Set(op.result,
+                   static_cast<DDTypeSpec*>(replay.Get(op.target).get())
+                       ->EnumValue(op.number)
+                       .shared());
+      },
+      [&] { return FindRow(enums_, value); }, value);
 }
 
 Ref<DDBitEnumValue> DDTypeSpec::BitEnumValue(int32_t value) const {
-  for (const Ref<DDBitEnumValue>& row : bits_) {
-    if (row->Value.get() == value) return row;
-  }
-  return nullptr;
+  return RecordedCall<DDBitEnumValue>(
+      this, sizeof(DDTypeSpec),
+      [](CallReplay& replay, const CallRecorder::Op& op) {
+        replay.Set(op.result,
+                   static_cast<DDTypeSpec*>(replay.Get(op.target).get())
+                       ->BitEnumValue(op.number)
+                       .shared());
+      },
+      [&] { return FindRow(bits_, value); }, value);
 }
 
 namespace {

@@ -35,15 +35,21 @@ class DDList : public HostObject {
 
   void Add(Ref<T> item, int32_t before = kAppend, int32_t after = 0) {
     (void)after;
-    if (HostTrace::Current() != nullptr) {
-      HostTrace::Record(std::string(class_name_) + ".Add(" + TraceText(item) +
-                        ", " + std::to_string(before) + ")");
+    if (HostTrace* trace = HostTrace::Current()) {
+      if (CallRecorder* recorder = trace->recorder()) {
+        CallRecorder::Op op;
+        op.replay = &ReplayAdd;
+        op.target = recorder->Learn(this, sizeof(*this));
+        op.arg = recorder->Learn(item.get(), sizeof(T));
+        op.number = before;
+        recorder->Add(std::move(op));
+      } else {
+        HostTrace::Record(std::string(class_name_) + ".Add(" +
+                          TraceText(item) + ", " + std::to_string(before) +
+                          ")");
+      }
     }
-    if (before == kFront) {
-      items_.insert(items_.begin(), std::move(item));
-    } else {
-      items_.push_back(std::move(item));
-    }
+    AddUnrecorded(std::move(item), before);
   }
   int32_t Count() const { return static_cast<int32_t>(items_.size()); }
   // Zero-based entry; raises "Subscript out of range" outside the list.
@@ -61,8 +67,19 @@ class DDList : public HostObject {
 
  protected:
   std::vector<Ref<T>>& mutable_items() { return items_; }
+  void AddUnrecorded(Ref<T> item, int32_t before) {
+    if (before == kFront) {
+      items_.insert(items_.begin(), std::move(item));
+    } else {
+      items_.push_back(std::move(item));
+    }
+  }
 
  private:
+  static void ReplayAdd(CallReplay& replay, const CallRecorder::Op& op) {
+    static_cast<DDList*>(replay.Get(op.target).get())
+        ->AddUnrecorded(Ref<T>(replay.As<T>(op.arg)), op.number);
+  }
   static constexpr int32_t kAppend = static_cast<int32_t>(DDListPosition::APPEND);
   static constexpr int32_t kFront = static_cast<int32_t>(DDListPosition::FRONT);
   const char* class_name_;
@@ -111,6 +128,9 @@ class DDTransactionList : public DDList<DDTransaction> {
  public:
   DDTransactionList() : DDList<DDTransaction>("DDTransactionList") {}
   void Add(Ref<DDTransaction> item, int32_t before = 0, int32_t after = 0);
+
+ private:
+  void AddOrReplace(Ref<DDTransaction> item, int32_t before);
 };
 
 // A list of values (the valid indexes of an INDEX variable).

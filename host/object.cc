@@ -24,11 +24,16 @@ namespace {
 thread_local HostTrace* current_trace = nullptr;
 }  // namespace
 
-HostTrace::HostTrace() : previous_(current_trace) { current_trace = this; }
+HostTrace::HostTrace(CallRecorder* recorder)
+    : recorder_(recorder), previous_(current_trace) {
+  current_trace = this;
+}
 HostTrace::~HostTrace() { current_trace = previous_; }
 HostTrace* HostTrace::Current() { return current_trace; }
 void HostTrace::Record(std::string line) {
-  if (current_trace != nullptr) current_trace->lines_.push_back(std::move(line));
+  if (current_trace != nullptr && current_trace->recorder_ == nullptr) {
+    current_trace->lines_.push_back(std::move(line));
+  }
 }
 
 std::string TraceText(const Variant& v) { return v.DebugString(); }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/call_recorder.h"
 #include "host/error.h"
 #include "host/variant.h"
 
@@ -78,10 +79,27 @@ class Ref {
   std::shared_ptr<T> p_;
 };
 
+class HostTrace;
+CallRecorder* ActiveRecorder();
+
+template <class T>
+void ReplayNew(CallReplay& replay, const CallRecorder::Op& op) {
+  replay.Set(op.result, std::make_shared<T>());
+}
+
 // Creates a new, independent host object ("New" of the automation world).
 template <class T, class... Args>
 Ref<T> New(Args&&... args) {
-  return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+  std::shared_ptr<T> object = std::make_shared<T>(std::forward<Args>(args)...);
+  if constexpr (sizeof...(Args) == 0) {
+    if (CallRecorder* recorder = ActiveRecorder()) {
+      CallRecorder::Op op;
+      op.replay = &ReplayNew<T>;
+      op.result = recorder->Created(object.get(), sizeof(T));
+      recorder->Add(std::move(op));
+    }
+  }
+  return Ref<T>(std::move(object));
 }
 
 // Views a reference as another class of the same object; Nothing when the
@@ -98,13 +116,15 @@ Ref<T> As(const Ref<U>& ref) {
 
 class HostTrace {
  public:
-  HostTrace();
+  // A trace of text lines, or, given a recorder, a record of the calls.
+  explicit HostTrace(CallRecorder* recorder = nullptr);
   ~HostTrace();
   HostTrace(const HostTrace&) = delete;
   HostTrace& operator=(const HostTrace&) = delete;
 
   const std::vector<std::string>& lines() const { return lines_; }
   void Clear() { lines_.clear(); }
+  CallRecorder* recorder() const { return recorder_; }
 
   // The trace installed on this thread, or nullptr.
   static HostTrace* Current();
@@ -112,8 +132,48 @@ class HostTrace {
 
  private:
   std::vector<std::string> lines_;
+  CallRecorder* recorder_;
   HostTrace* previous_;
 };
+
+// The recorder of the trace installed on this thread, or nullptr.
+inline CallRecorder* ActiveRecorder() {
+  HostTrace* trace = HostTrace::Current();
+  return trace == nullptr ? nullptr : trace->recorder();
+}
+
+// While alive, the calls a host member makes inside itself are not recorded:
+// the member is one call of the record.
+class PauseRecording {
+ public:
+  explicit PauseRecording(CallRecorder* recorder) {
+    if (recorder != nullptr) trace_ = std::make_unique<HostTrace>();
+  }
+
+ private:
+  std::unique_ptr<HostTrace> trace_;
+};
+
+// Values of recorded stores travel as variants.
+namespace recorded {
+inline Variant ToVariant(const Variant& v) { return v; }
+inline Variant ToVariant(const std::string& v) { return Variant::String(v); }
+inline Variant ToVariant(bool v) { return Variant::Boolean(v); }
+inline Variant ToVariant(int16_t v) { return Variant::Integer(v); }
+inline Variant ToVariant(int32_t v) { return Variant::Long(v); }
+template <class T>
+T FromVariant(const Variant& v) {
+  if constexpr (std::is_same_v<T, Variant>) {
+    return v;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return v.AsString();
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return v.AsInteger().value_or(0) != 0;
+  } else {
+    return static_cast<T>(v.AsInteger().value_or(0));
+  }
+}
+}  // namespace recorded
 
 std::string TraceText(const Variant& v);
 std::string TraceText(const std::string& v);
@@ -132,6 +192,41 @@ inline void TraceStore(const char* name, const auto& value) {
   }
 }
 
+template <class T>
+class Prop;
+template <class T>
+class ObjProp;
+template <class T>
+class IndexedProp;
+
+template <class T>
+void ReplayPropStore(CallReplay& replay, const CallRecorder::Op& op) {
+  *static_cast<Prop<T>*>(replay.Member(op)) =
+      recorded::FromVariant<T>(op.value);
+}
+template <class T>
+void ReplayObjStore(CallReplay& replay, const CallRecorder::Op& op) {
+  *static_cast<ObjProp<T>*>(replay.Member(op)) = Ref<T>(replay.As<T>(op.arg));
+}
+template <class T>
+void ReplayObjRead(CallReplay& replay, const CallRecorder::Op& op) {
+  replay.Set(op.result,
+             static_cast<ObjProp<T>*>(replay.Member(op))->get().shared());
+}
+template <class T>
+void ReplayIndexedStore(CallReplay& replay, const CallRecorder::Op& op) {
+  static_cast<IndexedProp<T>*>(replay.Member(op))
+      ->Set(op.number, recorded::FromVariant<T>(op.value));
+}
+
+// A store or read of a member, recorded: the member's owner and place, and
+// the value or the object.
+inline void RecordMember(CallRecorder& recorder, const void* member,
+                         CallRecorder::Op op) {
+  if (!recorder.Owner(member, &op.target, &op.offset)) return;
+  recorder.Add(std::move(op));
+}
+
 // ---------------------------------------------------------------------------
 // Properties. A property nobody has set is unset, distinguishable from one set
 // to the empty text; reading an unset property gives the type's default.
@@ -143,7 +238,16 @@ class Prop {
   Prop(const char* name, T initial) : name_(name), value_(std::move(initial)) {}
 
   Prop& operator=(T value) {
-    TraceStore(name_, value);
+    if (HostTrace* trace = HostTrace::Current()) {
+      if (CallRecorder* recorder = trace->recorder()) {
+        CallRecorder::Op op;
+        op.replay = &ReplayPropStore<T>;
+        op.value = recorded::ToVariant(value);
+        RecordMember(*recorder, this, std::move(op));
+      } else {
+        HostTrace::Record(std::string(name_) + " := " + TraceText(value));
+      }
+    }
     value_ = std::move(value);
     return *this;
   }
@@ -170,14 +274,31 @@ class ObjProp {
  public:
   explicit ObjProp(const char* name) : name_(name) {}
   ObjProp& operator=(Ref<T> value) {
-    TraceStore(name_, value);
+    if (HostTrace* trace = HostTrace::Current()) {
+      if (CallRecorder* recorder = trace->recorder()) {
+        CallRecorder::Op op;
+        op.replay = &ReplayObjStore<T>;
+        op.arg = recorder->Learn(value.get(), sizeof(T));
+        RecordMember(*recorder, this, std::move(op));
+      } else {
+        HostTrace::Record(std::string(name_) + " := " + TraceText(value));
+      }
+    }
     value_ = std::move(value);
     set_ = true;
     return *this;
   }
-  const Ref<T>& get() const { return value_; }
-  operator const Ref<T>&() const { return value_; }  // NOLINT
-  T* operator->() const { return value_.operator->(); }
+  const Ref<T>& get() const {
+    if (CallRecorder* recorder = ActiveRecorder()) {
+      CallRecorder::Op op;
+      op.replay = &ReplayObjRead<T>;
+      op.result = recorder->Learn(value_.get(), sizeof(T));
+      RecordMember(*recorder, this, std::move(op));
+    }
+    return value_;
+  }
+  operator const Ref<T>&() const { return get(); }  // NOLINT
+  T* operator->() const { return get().operator->(); }
   bool is_set() const { return set_; }
   const char* name() const { return name_; }
   // Fills the property without tracing it: parts the host creates itself.
@@ -198,9 +319,17 @@ class IndexedProp {
 
   void Set(int32_t index, T value) {
     CheckIndex(index);
-    if (HostTrace::Current() != nullptr) {
-      HostTrace::Record(std::string(name_) + "(" + std::to_string(index) +
-                        ") := " + TraceText(value));
+    if (HostTrace* trace = HostTrace::Current()) {
+      if (CallRecorder* recorder = trace->recorder()) {
+        CallRecorder::Op op;
+        op.replay = &ReplayIndexedStore<T>;
+        op.number = index;
+        op.value = recorded::ToVariant(value);
+        RecordMember(*recorder, this, std::move(op));
+      } else {
+        HostTrace::Record(std::string(name_) + "(" + std::to_string(index) +
+                          ") := " + TraceText(value));
+      }
     }
     values_[index] = std::move(value);
   }

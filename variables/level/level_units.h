@@ -1,7 +1,9 @@
 // LevelValueUnitText: the unit text of a level value, decided over the level
-// type and the measurand that belongs to it. The full form serves the level
-// values of every level type; the Linear form gives no text for the level
-// type Height Linearized.
+// type (read once) and the measurand selector of that type: the text of the
+// height, volume or mass unit (the fixed "User unit" for value 0), "%" while
+// parPercentUnit is 0, nothing for any other value. The full form gives a
+// unit under the level types Linear and Height Linearized, the Linear form
+// under Linear alone; Pressure Linearized gives none.
 #ifndef TORVELIN_VARIABLES_LEVEL_LEVEL_UNITS_H_
 #define TORVELIN_VARIABLES_LEVEL_LEVEL_UNITS_H_
 

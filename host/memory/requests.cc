@@ -1,0 +1,99 @@
+#include "host/memory/requests.h"
+
+namespace torvelin::memory {
+namespace {
+
+template <class Item>
+Ref<HostObject> Fresh(const Ref<DDItemRef>& ref) {
+  Ref<Item> object = New<Item>();
+  Ref<DDItemRef> copy = New<DDItemRef>();
+  copy->Init(ref->Name(), ref->Kind());
+  object->Reference = copy;
+  return object;
+}
+
+}  // namespace
+
+Ref<HostObject> FreshObject(const Ref<DDItemRef>& ref) {
+  switch (static_cast<DDItemKind>(ref->Kind())) {
+    case DDItemKind::VARIABLE:
+      return Fresh<DDVariable>(ref);
+    case DDItemKind::COMMAND:
+      return Fresh<DDHartCommand>(ref);
+    case DDItemKind::MENU:
+      return Fresh<DDMenu>(ref);
+    case DDItemKind::METHOD:
+      return Fresh<DDMethod>(ref);
+    case DDItemKind::REFRESH:
+      return Fresh<DDRefreshRelation>(ref);
+    case DDItemKind::UNIT:
+      return Fresh<DDUnitRelation>(ref);
+    case DDItemKind::ITEM_ARRAY:
+      return Fresh<DDItemArray>(ref);
+    case DDItemKind::COLLECTION:
+      return Fresh<DDItemCollection>(ref);
+    case DDItemKind::EDIT_DISPLAY:
+    case DDItemKind::WRITE_AS_ONE:
+      break;
+  }
+  return nullptr;
+}
+
+void RequestItem(MemoryHost& host, const Ref<DDItemRef>& ref,
+                 Ref<HostObject>& obj) {
+  IDDDataModel* model = host.data_model();
+  const Ref<Kernel> kernel = host.kernel();
+  const Ref<ComponentModel> cm = host.component_model();
+  std::string name = ref->Name();
+  switch (static_cast<DDItemKind>(ref->Kind())) {
+    case DDItemKind::VARIABLE:
+      model->ComputeVarAttrs(kernel, cm, name, obj);
+      model->ComputeVarValidity(kernel, cm, name, obj);
+      break;
+    case DDItemKind::COMMAND:
+      model->ComputeCmdAttrs(kernel, cm, name, obj);
+      break;
+    case DDItemKind::MENU:
+      model->ComputeMenuAttrs(kernel, cm, name, obj);
+      break;
+    case DDItemKind::METHOD:
+      model->ComputeMethodAttrs(kernel, cm, name, obj);
+      model->ComputeMethodValidity(kernel, cm, name, obj);
+      break;
+    case DDItemKind::REFRESH:
+      model->ComputeRefreshSpecifier(kernel, cm, name, obj);
+      break;
+    case DDItemKind::UNIT:
+      model->ComputeUnitSpecifier(kernel, cm, name, obj);
+      break;
+    case DDItemKind::ITEM_ARRAY:
+      model->ComputeArrayAttrs(kernel, cm, name, obj);
+      break;
+    case DDItemKind::COLLECTION:
+      model->ComputeCollectionAttrs(kernel, cm, name, obj);
+      break;
+    case DDItemKind::EDIT_DISPLAY:
+      model->ComputeEditDisplayAttrs(kernel, cm, name, obj);
+      break;
+    case DDItemKind::WRITE_AS_ONE:
+      model->ComputeWriteAsOneSpecifier(kernel, cm, name, obj);
+      break;
+  }
+}
+
+int RequestEveryItem(MemoryHost& host) {
+  int failed = 0;
+  const std::vector<Ref<DDItem>> items = host.registry()->items();
+  for (const Ref<DDItem>& item : items) {
+    const Ref<DDItemRef> ref = item->Reference();
+    Ref<HostObject> obj = FreshObject(ref);
+    try {
+      RequestItem(host, ref, obj);
+    } catch (const HostError&) {
+      ++failed;
+    }
+  }
+  return failed;
+}
+
+}  // namespace torvelin::memory

@@ -1,0 +1,28 @@
+// The requests a host makes for one registered item, each on a fresh host
+// object of the item's class: what the command-line host, the benchmarks and
+// the fuzz targets build.
+#ifndef TORVELIN_HOST_MEMORY_REQUESTS_H_
+#define TORVELIN_HOST_MEMORY_REQUESTS_H_
+
+#include "host/memory/memory_host.h"
+
+namespace torvelin::memory {
+
+// A new object of the item's class carrying a new reference of the item's
+// name and kind; Nothing for a kind without a class.
+Ref<HostObject> FreshObject(const Ref<DDItemRef>& ref);
+
+// The attribute request of the item's kind on obj (for variables and methods
+// followed by the validity request on the same object). Host errors pass
+// through.
+void RequestItem(MemoryHost& host, const Ref<DDItemRef>& ref,
+                 Ref<HostObject>& obj);
+
+// RequestItem on a fresh object for every registered item, in registration
+// order; an item whose request raises a host error counts as built. Returns
+// the number of items that raised one.
+int RequestEveryItem(MemoryHost& host);
+
+}  // namespace torvelin::memory
+
+#endif  // TORVELIN_HOST_MEMORY_REQUESTS_H_
