@@ -118,7 +118,7 @@ TEST(ConditionTest, PrintsWhatItParses) {
 }
 
 TEST(ConditionTest, RefusesMalformedRules) {
-  for (const char* text : {"", "`a`", "`a` = ", "`a = 1", "(`a` = 1",
+  for (const char* text : {"", "`a`", "`a` = ", "`a = 1", "`` = 1", "(`a` = 1",
                            "`a` in {1, }", "CASE `a` OF [0 `b` = 1]",
                            "`a` = 1 OR", "`a` == 1", "`a` = 1 junk"}) {
     EXPECT_THROW(ParsedCondition::Parse(text), std::invalid_argument) << text;
