@@ -117,9 +117,17 @@ class WholeModelRecord {
         }
       }
       segment.last = recorder_.ops().size();
-      segments_.push_back(segment);
+      segment.objects_after = recorder_.object_count();
+      for (size_t op = segment.first; op < segment.last; ++op) {
+        const uint32_t result = recorder_.ops()[op].result;
+        if (result != CallRecorder::kNone) segment.results.push_back(result);
+      }
+      segments_.push_back(std::move(segment));
       built_.push_back(obj);
     }
+    replay_ = std::make_unique<CallReplay>(recorder_);
+    replay_->Own(kernel_id_, host.kernel().shared());
+    replay_->Own(model_id_, host.component_model().shared());
   }
 
   bool failed() const { return recorder_.failed(); }
@@ -129,20 +137,21 @@ class WholeModelRecord {
   // Replays every item on fresh objects; with check, compares each replayed
   // object with the one the component built. Returns false on a difference.
   bool Replay(bool check = false) {
-    CallReplay replay(recorder_.object_count());
-    replay.Set(kernel_id_, host_.kernel().shared());
-    replay.Set(model_id_, host_.component_model().shared());
+    CallReplay& replay = *replay_;
     bool same = true;
     for (size_t i = 0; i < items_.size(); ++i) {
       Ref<HostObject> obj = memory::FreshObject(items_[i]->Reference());
-      replay.Set(segments_[i].root, obj.shared());
-      replay.Run(recorder_.ops(), segments_[i].first, segments_[i].last);
+      replay.Borrow(segments_[i].root, obj.get());
+      replay.Run(segments_[i].first, segments_[i].last);
       if (check && tools::ObjectJson(obj.get()) != tools::ObjectJson(built_[i].get())) {
         std::fprintf(stderr, "replay differs for %s\n",
                      items_[i]->Reference()->Name().c_str());
         same = false;
       }
       benchmark::DoNotOptimize(obj.get());
+      // What a request creates lives as long as the request, as in a build.
+      for (uint32_t result : segments_[i].results) replay.Clear(result);
+      replay.Clear(segments_[i].root);
     }
     return same;
   }
@@ -152,6 +161,8 @@ class WholeModelRecord {
     uint32_t root = 0;
     size_t first = 0;
     size_t last = 0;
+    std::vector<uint32_t> results;  // the objects the segment's calls give
+    uint32_t objects_after = 0;
   };
   static size_t SizeOf(int32_t kind) {
     switch (static_cast<DDItemKind>(kind)) {
@@ -174,6 +185,7 @@ class WholeModelRecord {
   uint32_t model_id_ = 0;
   std::vector<Segment> segments_;
   std::vector<Ref<HostObject>> built_;
+  std::unique_ptr<CallReplay> replay_;
 };
 
 void BM_WholeModelFloor(benchmark::State& state) {

@@ -42,4 +42,18 @@ bool CallRecorder::Owner(const void* member, uint32_t* target,
   return false;
 }
 
+std::shared_ptr<HostObject> CallReplay::Take(uint32_t id) {
+  if (id == CallRecorder::kNone) return nullptr;
+  Slot& slot = slots_[id];
+  if (slot.owned) return std::move(slot.owned);
+  return slot.object == nullptr ? nullptr : slot.object->shared_from_this();
+}
+
+std::shared_ptr<HostObject> CallReplay::Share(uint32_t id) const {
+  if (id == CallRecorder::kNone) return nullptr;
+  const Slot& slot = slots_[id];
+  if (slot.owned) return slot.owned;
+  return slot.object == nullptr ? nullptr : slot.object->shared_from_this();
+}
+
 }  // namespace torvelin

@@ -13,14 +13,15 @@ void DDTransactionList::Add(Ref<DDTransaction> item, int32_t before,
   if (CallRecorder* recorder = ActiveRecorder()) {
     CallRecorder::Op op;
     op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
-      static_cast<DDTransactionList*>(replay.Get(op.target).get())
-          ->AddOrReplace(Ref<DDTransaction>(replay.As<DDTransaction>(op.arg)),
-                         op.number);
+      replay.Get<DDTransactionList>(op.target)->AddOrReplace(
+          Ref<DDTransaction>(
+              std::static_pointer_cast<DDTransaction>(replay.Take(op.arg))),
+          op.number);
     };
     op.target = recorder->Learn(this, sizeof(*this));
     op.arg = recorder->Learn(item.get(), sizeof(DDTransaction));
     op.number = before;
-    recorder->Add(std::move(op));
+    recorder->Add(op);
     PauseRecording pause(recorder);
     AddOrReplace(std::move(item), before);
     return;
@@ -55,12 +56,12 @@ void DDValueList::Add(Variant value) {
     if (CallRecorder* recorder = trace->recorder()) {
       CallRecorder::Op op;
       op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
-        static_cast<DDValueList*>(replay.Get(op.target).get())
-            ->values_.push_back(op.value);
+        replay.Get<DDValueList>(op.target)->values_.push_back(
+            replay.Value(op));
       };
       op.target = recorder->Learn(this, sizeof(*this));
-      op.value = value;
-      recorder->Add(std::move(op));
+      op.extra = recorder->Value(value);
+      recorder->Add(op);
     } else {
       HostTrace::Record("DDValueList.Add(" + TraceText(value) + ")");
     }
@@ -88,13 +89,13 @@ void DDItemRef::Init(std::string name, int32_t kind) {
     if (CallRecorder* recorder = trace->recorder()) {
       CallRecorder::Op op;
       op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
-        static_cast<DDItemRef*>(replay.Get(op.target).get())
-            ->Init(op.text, op.number);
+        replay.Get<DDItemRef>(op.target)->Init(std::string(replay.Text(op)),
+                                               op.number);
       };
       op.target = recorder->Learn(this, sizeof(*this));
-      op.text = name;
+      op.extra = recorder->Text(name);
       op.number = kind;
-      recorder->Add(std::move(op));
+      recorder->Add(op);
     } else {
       HostTrace::Record("DDItemRef.Init(\"" + name + "\", " +
                         std::to_string(kind) + ")");
@@ -135,14 +136,13 @@ Ref<Result> RecordedCall(const Self* self, size_t self_size,
     result = call();
   }
   op.result = recorder->Learn(result.get(), sizeof(Result));
-  recorder->Add(std::move(op));
+  recorder->Add(op);
   return result;
 }
 
 template <class Result, Ref<Result> (DDItem::*View)() const>
 void ReplayView(CallReplay& replay, const CallRecorder::Op& op) {
-  replay.Set(op.result,
-             (static_cast<DDItem*>(replay.Get(op.target).get())->*View)().shared());
+  replay.Own(op.result, (replay.Get<DDItem>(op.target)->*View)().TakeShared());
 }
 
 template <class Result, Ref<Result> (DDItem::*View)() const>
@@ -162,10 +162,8 @@ Ref<DDItem> ItemObject::Item() {
   return RecordedCall<DDItem>(
       this, sizeof(ItemObject),
       [](CallReplay& replay, const CallRecorder::Op& op) {
-        replay.Set(op.result,
-                   static_cast<ItemObject*>(replay.Get(op.target).get())
-                       ->Item()
-                       .shared());
+        replay.Own(op.result,
+                   replay.Get<ItemObject>(op.target)->Item().TakeShared());
       },
       [this] {
         return New<DDItem>(
@@ -267,13 +265,13 @@ bool RecordedAdd(DDTypeSpec* self, int32_t value, const Ref<Row>& row) {
   if (recorder == nullptr) return false;
   CallRecorder::Op op;
   op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
-    (static_cast<DDTypeSpec*>(replay.Get(op.target).get())->*Add)(
-        op.number, Ref<Row>(replay.As<Row>(op.arg)));
+    (replay.Get<DDTypeSpec>(op.target)->*Add)(
+        op.number, Ref<Row>(std::static_pointer_cast<Row>(replay.Take(op.arg))));
   };
   op.target = recorder->Learn(self, sizeof(DDTypeSpec));
   op.arg = recorder->Learn(row.get(), sizeof(Row));
   op.number = value;
-  recorder->Add(std::move(op));
+  recorder->Add(op);
   return true;
 }
 
@@ -306,10 +304,9 @@ Ref<DDEnumValue> DDTypeSpec::EnumValue(int32_t value) const {
   return RecordedCall<DDEnumValue>(
       this, sizeof(DDTypeSpec),
       [](CallReplay& replay, const CallRecorder::Op& op) {
-        replay.Set(op.result,
-                   static_cast<DDTypeSpec*>(replay.Get(op.target).get())
-                       ->EnumValue(op.number)
-                       .shared());
+        replay.Own(op.result, replay.Get<DDTypeSpec>(op.target)
+                                  ->EnumValue(op.number)
+                                  .TakeShared());
       },
       [&] { return FindRow(enums_, value); }, value);
 }
@@ -318,10 +315,9 @@ Ref<DDBitEnumValue> DDTypeSpec::BitEnumValue(int32_t value) const {
   return RecordedCall<DDBitEnumValue>(
       this, sizeof(DDTypeSpec),
       [](CallReplay& replay, const CallRecorder::Op& op) {
-        replay.Set(op.result,
-                   static_cast<DDTypeSpec*>(replay.Get(op.target).get())
-                       ->BitEnumValue(op.number)
-                       .shared());
+        replay.Own(op.result, replay.Get<DDTypeSpec>(op.target)
+                                  ->BitEnumValue(op.number)
+                                  .TakeShared());
       },
       [&] { return FindRow(bits_, value); }, value);
 }

@@ -42,7 +42,7 @@ class DDList : public HostObject {
         op.target = recorder->Learn(this, sizeof(*this));
         op.arg = recorder->Learn(item.get(), sizeof(T));
         op.number = before;
-        recorder->Add(std::move(op));
+        recorder->Add(op);
       } else {
         HostTrace::Record(std::string(class_name_) + ".Add(" +
                           TraceText(item) + ", " + std::to_string(before) +
@@ -77,8 +77,8 @@ class DDList : public HostObject {
 
  private:
   static void ReplayAdd(CallReplay& replay, const CallRecorder::Op& op) {
-    static_cast<DDList*>(replay.Get(op.target).get())
-        ->AddUnrecorded(Ref<T>(replay.As<T>(op.arg)), op.number);
+    replay.Get<DDList>(op.target)->AddUnrecorded(
+        Ref<T>(std::static_pointer_cast<T>(replay.Take(op.arg))), op.number);
   }
   static constexpr int32_t kAppend = static_cast<int32_t>(DDListPosition::APPEND);
   static constexpr int32_t kFront = static_cast<int32_t>(DDListPosition::FRONT);

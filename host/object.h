@@ -72,6 +72,8 @@ class Ref {
   explicit operator bool() const { return p_ != nullptr; }
   T* get() const { return p_.get(); }
   const std::shared_ptr<T>& shared() const { return p_; }
+  // The reference itself, moved out.
+  std::shared_ptr<T> TakeShared() && { return std::move(p_); }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.p_ == b.p_; }
 
@@ -84,7 +86,7 @@ CallRecorder* ActiveRecorder();
 
 template <class T>
 void ReplayNew(CallReplay& replay, const CallRecorder::Op& op) {
-  replay.Set(op.result, std::make_shared<T>());
+  replay.Own(op.result, std::make_shared<T>());
 }
 
 // Creates a new, independent host object ("New" of the automation world).
@@ -96,7 +98,7 @@ Ref<T> New(Args&&... args) {
       CallRecorder::Op op;
       op.replay = &ReplayNew<T>;
       op.result = recorder->Created(object.get(), sizeof(T));
-      recorder->Add(std::move(op));
+      recorder->Add(op);
     }
   }
   return Ref<T>(std::move(object));
@@ -170,7 +172,7 @@ auto RecordCall(CallRecorder::Op op, const HostObject* self, size_t self_size,
       PauseRecording pause(recorder);
       call();
     }
-    recorder->Add(std::move(op));
+    recorder->Add(op);
   } else {
     decltype(call()) result;
     {
@@ -178,31 +180,11 @@ auto RecordCall(CallRecorder::Op op, const HostObject* self, size_t self_size,
       result = call();
     }
     op.result = recorder->Learn(result.get(), sizeof(Result));
-    recorder->Add(std::move(op));
+    recorder->Add(op);
     return result;
   }
 }
 
-// Values of recorded stores travel as variants.
-namespace recorded {
-inline Variant ToVariant(const Variant& v) { return v; }
-inline Variant ToVariant(const std::string& v) { return Variant::String(v); }
-inline Variant ToVariant(bool v) { return Variant::Boolean(v); }
-inline Variant ToVariant(int16_t v) { return Variant::Integer(v); }
-inline Variant ToVariant(int32_t v) { return Variant::Long(v); }
-template <class T>
-T FromVariant(const Variant& v) {
-  if constexpr (std::is_same_v<T, Variant>) {
-    return v;
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    return v.AsString();
-  } else if constexpr (std::is_same_v<T, bool>) {
-    return v.AsInteger().value_or(0) != 0;
-  } else {
-    return static_cast<T>(v.AsInteger().value_or(0));
-  }
-}
-}  // namespace recorded
 
 std::string TraceText(const Variant& v);
 std::string TraceText(const std::string& v);
@@ -228,24 +210,54 @@ class ObjProp;
 template <class T>
 class IndexedProp;
 
+// Stored values travel as they are cheapest to replay: whole numbers and
+// Booleans in the operation, texts and variants beside it.
+template <class T>
+void RecordValue(CallRecorder& recorder, const T& value, CallRecorder::Op& op,
+                 bool in_extra) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    op.extra = recorder.Text(value);
+  } else if constexpr (std::is_same_v<T, Variant>) {
+    op.extra = recorder.Value(value);
+  } else if (in_extra) {
+    op.extra = static_cast<uint32_t>(static_cast<int32_t>(value));
+  } else {
+    op.number = static_cast<int32_t>(value);
+  }
+}
+template <class T>
+T ReplayedValue(const CallReplay& replay, const CallRecorder::Op& op,
+                bool in_extra) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return std::string(replay.Text(op));
+  } else if constexpr (std::is_same_v<T, Variant>) {
+    return replay.Value(op);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return (in_extra ? op.extra : static_cast<uint32_t>(op.number)) != 0;
+  } else {
+    return static_cast<T>(in_extra ? static_cast<int32_t>(op.extra)
+                                   : op.number);
+  }
+}
+
 template <class T>
 void ReplayPropStore(CallReplay& replay, const CallRecorder::Op& op) {
-  *static_cast<Prop<T>*>(replay.Member(op)) =
-      recorded::FromVariant<T>(op.value);
+  *static_cast<Prop<T>*>(replay.Member(op)) = ReplayedValue<T>(replay, op, false);
 }
 template <class T>
 void ReplayObjStore(CallReplay& replay, const CallRecorder::Op& op) {
-  *static_cast<ObjProp<T>*>(replay.Member(op)) = Ref<T>(replay.As<T>(op.arg));
+  *static_cast<ObjProp<T>*>(replay.Member(op)) =
+      Ref<T>(std::static_pointer_cast<T>(replay.Take(op.arg)));
 }
 template <class T>
 void ReplayObjRead(CallReplay& replay, const CallRecorder::Op& op) {
-  replay.Set(op.result,
-             static_cast<ObjProp<T>*>(replay.Member(op))->get().shared());
+  replay.Borrow(op.result,
+                static_cast<ObjProp<T>*>(replay.Member(op))->get().get());
 }
 template <class T>
 void ReplayIndexedStore(CallReplay& replay, const CallRecorder::Op& op) {
   static_cast<IndexedProp<T>*>(replay.Member(op))
-      ->Set(op.number, recorded::FromVariant<T>(op.value));
+      ->Set(op.number, ReplayedValue<T>(replay, op, true));
 }
 
 // A store or read of a member, recorded: the member's owner and place, and
@@ -253,7 +265,7 @@ void ReplayIndexedStore(CallReplay& replay, const CallRecorder::Op& op) {
 inline void RecordMember(CallRecorder& recorder, const void* member,
                          CallRecorder::Op op) {
   if (!recorder.Owner(member, &op.target, &op.offset)) return;
-  recorder.Add(std::move(op));
+  recorder.Add(op);
 }
 
 // ---------------------------------------------------------------------------
@@ -271,8 +283,8 @@ class Prop {
       if (CallRecorder* recorder = trace->recorder()) {
         CallRecorder::Op op;
         op.replay = &ReplayPropStore<T>;
-        op.value = recorded::ToVariant(value);
-        RecordMember(*recorder, this, std::move(op));
+        RecordValue(*recorder, value, op, false);
+        RecordMember(*recorder, this, op);
       } else {
         HostTrace::Record(std::string(name_) + " := " + TraceText(value));
       }
@@ -308,7 +320,7 @@ class ObjProp {
         CallRecorder::Op op;
         op.replay = &ReplayObjStore<T>;
         op.arg = recorder->Learn(value.get(), sizeof(T));
-        RecordMember(*recorder, this, std::move(op));
+        RecordMember(*recorder, this, op);
       } else {
         HostTrace::Record(std::string(name_) + " := " + TraceText(value));
       }
@@ -322,7 +334,7 @@ class ObjProp {
       CallRecorder::Op op;
       op.replay = &ReplayObjRead<T>;
       op.result = recorder->Learn(value_.get(), sizeof(T));
-      RecordMember(*recorder, this, std::move(op));
+      RecordMember(*recorder, this, op);
     }
     return value_;
   }
@@ -353,8 +365,8 @@ class IndexedProp {
         CallRecorder::Op op;
         op.replay = &ReplayIndexedStore<T>;
         op.number = index;
-        op.value = recorded::ToVariant(value);
-        RecordMember(*recorder, this, std::move(op));
+        RecordValue(*recorder, value, op, true);
+        RecordMember(*recorder, this, op);
       } else {
         HostTrace::Record(std::string(name_) + "(" + std::to_string(index) +
                           ") := " + TraceText(value));

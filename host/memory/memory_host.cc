@@ -8,9 +8,9 @@ using Op = CallRecorder::Op;
 // The replay of a kernel call that resolves an item reference.
 template <class Result, Ref<Result> (Kernel::*Call)(const Ref<DDItemRef>&)>
 void ReplayResolve(CallReplay& replay, const Op& op) {
-  replay.Set(op.result, (replay.As<Kernel>(op.target).get()->*Call)(
-                            Ref<DDItemRef>(replay.As<DDItemRef>(op.arg)))
-                            .shared());
+  const Ref<DDItemRef> ref(
+      std::static_pointer_cast<DDItemRef>(replay.Share(op.arg)));
+  replay.Own(op.result, (replay.Get<Kernel>(op.target)->*Call)(ref).TakeShared());
 }
 
 template <class Result, Ref<Result> (Kernel::*Call)(const Ref<DDItemRef>&)>
@@ -54,8 +54,8 @@ Ref<ItemRegistry> MemoryComponentModel::ItemRegistry() {
 Ref<DiagnosticSink> MemoryComponentModel::DiagnosticSink() {
   Op op;
   op.replay = [](CallReplay& replay, const Op& op) {
-    replay.Set(op.result,
-               replay.As<ComponentModel>(op.target)->DiagnosticSink().shared());
+    replay.Own(op.result,
+               replay.Get<ComponentModel>(op.target)->DiagnosticSink().TakeShared());
   };
   return RecordCall<torvelin::DiagnosticSink>(
       std::move(op), this, sizeof(*this), nullptr, 0,
@@ -65,9 +65,10 @@ Ref<DiagnosticSink> MemoryComponentModel::DiagnosticSink() {
 void MemorySink::Report(const std::string& text) {
   Op op;
   op.replay = [](CallReplay& replay, const Op& op) {
-    replay.As<torvelin::DiagnosticSink>(op.target)->Report(op.text);
+    replay.Get<torvelin::DiagnosticSink>(op.target)->Report(
+        std::string(replay.Text(op)));
   };
-  op.text = text;
+  if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Text(text);
   RecordCall<void>(std::move(op), this, sizeof(*this), nullptr, 0,
                    [&] { lines_.push_back(text); });
 }
@@ -118,13 +119,13 @@ Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
                                        const Variant& index) {
   Op op;
   op.replay = [](CallReplay& replay, const Op& op) {
-    replay.Set(op.result,
-               replay.As<Kernel>(op.target)
-                   ->ArrayElement(Ref<DDItemArray>(replay.As<DDItemArray>(op.arg)),
-                                  op.value)
-                   .shared());
+    const Ref<DDItemArray> array(
+        std::static_pointer_cast<DDItemArray>(replay.Share(op.arg)));
+    replay.Own(op.result, replay.Get<Kernel>(op.target)
+                              ->ArrayElement(array, replay.Value(op))
+                              .TakeShared());
   };
-  op.value = index;
+  if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Value(index);
   return RecordCall<DDItem>(std::move(op), this, sizeof(*this), array.get(),
                             sizeof(DDItemArray),
                             [&] { return FindElement(array, index); });
@@ -149,14 +150,15 @@ Ref<DDItem> MemoryKernel::CollectionMember(
     const Ref<DDItemCollection>& collection, const Variant& member_name) {
   Op op;
   op.replay = [](CallReplay& replay, const Op& op) {
-    replay.Set(op.result,
-               replay.As<Kernel>(op.target)
-                   ->CollectionMember(Ref<DDItemCollection>(
-                                          replay.As<DDItemCollection>(op.arg)),
-                                      op.value)
-                   .shared());
+    const Ref<DDItemCollection> collection(
+        std::static_pointer_cast<DDItemCollection>(replay.Share(op.arg)));
+    replay.Own(op.result, replay.Get<Kernel>(op.target)
+                              ->CollectionMember(collection, replay.Value(op))
+                              .TakeShared());
   };
-  op.value = member_name;
+  if (CallRecorder* recorder = ActiveRecorder()) {
+    op.extra = recorder->Value(member_name);
+  }
   return RecordCall<DDItem>(std::move(op), this, sizeof(*this),
                             collection.get(), sizeof(DDItemCollection),
                             [&] { return FindMember(collection, member_name); });
