@@ -4,7 +4,10 @@ namespace torvelin {
 namespace {
 
 constexpr MenuDefList kMenuDefLists[] = {
-    NavigationMenus, QuickSetupMenus, UploadMenus, HostMenus, BasicSetupMenus,
+    NavigationMenus,    QuickSetupMenus,    UploadMenus,
+    HostMenus,          BasicSetupMenus,    ExtendedSetupMenus,
+    LinearisationMenus, ProcessAdapterMenus, AdjustmentMenus,
+    HartDataMenus,      InformationMenus,
 };
 
 }  // namespace

@@ -125,6 +125,13 @@ TEST(MenuCatalogTest, EveryDefinitionIsARegisteredMenuDefinedOnce) {
   EXPECT_EQ(FindMenuDef("__JOV__status_display"), nullptr);
 }
 
+TEST(MenuCatalogTest, EveryRegisteredMenuHasADefinition) {
+  EXPECT_EQ(AllDefs().size(), 73u);
+  for (std::string_view name : kMenuNames) {
+    EXPECT_NE(FindMenuDef(name), nullptr) << name;
+  }
+}
+
 TEST(MenuCatalogTest, EveryEntryNamesARegisteredItemOfItsKind) {
   for (const MenuDef* def : AllDefs()) {
     for (const MenuRow& row : def->rows) {

@@ -34,6 +34,8 @@
 #ifndef TORVELIN_MENUS_MENU_DEF_H_
 #define TORVELIN_MENUS_MENU_DEF_H_
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -107,6 +109,24 @@ inline constexpr Condition kPageLockOnline =
     Cond<"(NOT SoftwareLockOpen OR `parSwitchStatus` > 0)">;
 inline constexpr Condition kPageLockOffline = Cond<"NOT SoftwareLockOpen">;
 
+// The rows of a page under a lock: If(lock), the locked list, Else(), the
+// unlocked list, EndIf(). Both lists are written out in full; a page and its
+// offline twin that list the same entries with the same qualifiers share
+// their two lists, each under its own lock.
+template <size_t kLocked, size_t kUnlocked>
+constexpr std::array<MenuRow, kLocked + kUnlocked + 3> LockedPage(
+    const Condition& lock, const MenuRow (&locked)[kLocked],
+    const MenuRow (&unlocked)[kUnlocked]) {
+  std::array<MenuRow, kLocked + kUnlocked + 3> rows{};
+  size_t at = 0;
+  rows[at++] = If(lock);
+  for (const MenuRow& row : locked) rows[at++] = row;
+  rows[at++] = Else();
+  for (const MenuRow& row : unlocked) rows[at++] = row;
+  rows[at++] = EndIf();
+  return rows;
+}
+
 struct MenuDef {
   std::string_view name;
   // Unset for the menus that leave the host's label alone.
@@ -120,6 +140,12 @@ std::span<const MenuDef> QuickSetupMenus();  // quick_setup.cc
 std::span<const MenuDef> UploadMenus();      // upload_variables.cc
 std::span<const MenuDef> HostMenus();        // host_menus.cc
 std::span<const MenuDef> BasicSetupMenus();  // basic_setup.cc
+std::span<const MenuDef> ExtendedSetupMenus();    // extended_setup.cc
+std::span<const MenuDef> LinearisationMenus();    // linearisation_pages.cc
+std::span<const MenuDef> ProcessAdapterMenus();   // process_adapter.cc
+std::span<const MenuDef> AdjustmentMenus();       // adjustment.cc
+std::span<const MenuDef> HartDataMenus();         // hart_data.cc
+std::span<const MenuDef> InformationMenus();      // diagnosis_pages.cc
 
 // Every definition list above.
 using MenuDefList = std::span<const MenuDef> (*)();

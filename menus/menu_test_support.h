@@ -5,13 +5,18 @@
 #ifndef TORVELIN_MENUS_MENU_TEST_SUPPORT_H_
 #define TORVELIN_MENUS_MENU_TEST_SUPPORT_H_
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "frame/test_support.h"
 #include "host/model.h"
+#include "settings/unlock_codes.h"
 
 namespace torvelin::testing {
 
@@ -63,6 +68,62 @@ inline std::vector<int> ReadOnlyPositions(const Ref<DDMenu>& menu) {
     }
   }
   return positions;
+}
+
+// 1 to count.
+inline std::vector<int> AllOf(int count) {
+  std::vector<int> all(count);
+  for (int i = 0; i < count; ++i) all[i] = i + 1;
+  return all;
+}
+
+// 1 to count without the positions left out.
+inline std::vector<int> AllBut(int count, std::initializer_list<int> left_out) {
+  std::vector<int> positions;
+  for (int i = 1; i <= count; ++i) {
+    if (std::find(left_out.begin(), left_out.end(), i) == left_out.end()) {
+      positions.push_back(i);
+    }
+  }
+  return positions;
+}
+
+// What a page gives in the three states of its lock: the software lock
+// closed, open with the write-protect switch off, and open with the switch
+// set (which locks the online pages only).
+struct LockedListsCase {
+  std::string page;
+  int entries;
+  std::vector<int> closed;      // the READ_ONLY positions
+  std::vector<int> open;
+  std::vector<int> switch_set;
+};
+
+inline void ExpectLockedLists(const std::vector<LockedListsCase>& cases) {
+  struct State {
+    const char* name;
+    int32_t sw_lock;
+    int16_t switch_status;
+    std::vector<int> LockedListsCase::*read_only;
+  };
+  // Closed with the switch set too, and each unlock code once.
+  const State states[] = {
+      {"closed", 0, 0, &LockedListsCase::closed},
+      {"closed, switch set", 12345, 1, &LockedListsCase::closed},
+      {"open", kUnlockCode1, 0, &LockedListsCase::open},
+      {"open, switch set", kUnlockCode2, 1, &LockedListsCase::switch_set},
+  };
+  ComponentOnHost c;
+  for (const State& state : states) {
+    c.Set("parSWLock", Variant::Long(state.sw_lock));
+    c.Set("parSwitchStatus", Variant::Integer(state.switch_status));
+    for (const LockedListsCase& test : cases) {
+      SCOPED_TRACE(test.page + ", " + state.name);
+      const Ref<DDMenu> menu = MenuAttrs(c, test.page);
+      EXPECT_EQ(menu->Items->Count(), test.entries);
+      EXPECT_EQ(ReadOnlyPositions(menu), test.*state.read_only);
+    }
+  }
 }
 
 // The in-memory kernel with optional answers of its own.
