@@ -124,8 +124,9 @@ void SetEveryVariable(ComponentOnHost& c, const Variant& value) {
   }
 }
 
-// The expected failures are given per state as "name request: error number";
-// today no item's description raises a host error in any of them.
+// The expected failures are given per state as "name request: error number".
+// The only item that raises a host error is the tool's X value, whose range
+// is arithmetic over its bounds: a null bound is a type mismatch (13).
 class WholeModelTest : public ::testing::Test {
  protected:
   void ExpectEveryItemBuilds(const std::set<std::string>& expected_failures) {
@@ -149,7 +150,8 @@ TEST_F(WholeModelTest, EveryItemBuildsWithEveryVariableAtZero) {
 
 TEST_F(WholeModelTest, EveryItemBuildsWithEveryVariableNull) {
   SetEveryVariable(c_, Variant::Null());
-  ExpectEveryItemBuilds({});
+  ExpectEveryItemBuilds(
+      {"parLinTypeX_00 attributes: 13", "parLinTypeX_00 type: 13"});
 }
 
 }  // namespace
