@@ -109,13 +109,26 @@ Ref<DDItemRef> ReferenceResolver::ChosenElement(std::string_view array,
 
 Ref<DDItemRef> ReferenceResolver::CollectionMember(std::string_view collection,
                                                    std::string_view member) {
+  static constexpr ReferencePolicy kSilent{.report_missing_element = false,
+                                           .report_missing_member = false};
+  return CollectionMember(collection, member, kSilent, {});
+}
+
+Ref<DDItemRef> ReferenceResolver::CollectionMember(
+    std::string_view collection, std::string_view member,
+    const ReferencePolicy& policy, const SourcePosition& at) {
   Ref<DDItemCollection> found = kernel_->GetCollection(
       NewItemRef(collection, DDItemKind::COLLECTION));
-  if (found.IsNothing()) return nullptr;
-  Ref<DDItem> item = kernel_->CollectionMember(
-      found->Item()->AsCollection(), Variant::String(std::string(member)));
-  if (item.IsNothing()) return nullptr;
-  return item->Reference();
+  Ref<DDItem> item;
+  if (!found.IsNothing()) {
+    item = kernel_->CollectionMember(found->Item()->AsCollection(),
+                                     Variant::String(std::string(member)));
+  }
+  if (item.IsNothing()) {
+    if (policy.report_missing_member) Report(at, kEvaluatesToNothing);
+    return nullptr;
+  }
+  return Accept(item->Reference(), policy, at);
 }
 
 std::string ReferenceResolver::MethodVariableName(

@@ -21,7 +21,8 @@
 //   menu item                     array[i].MEMBER      kMenuItem
 //   element of dynamic_variables  array[variable]      kDynamicVariablesElement
 //   method body                   array[i].MEMBER      MethodVariableName()
-//   __JOV__connection_menu        collection.MEMBER    CollectionMember()
+//   __JOV__connection_menu        collection.MEMBER    kMenuCollectionMember
+//   (silent, untested)            collection.MEMBER    CollectionMember()
 #ifndef TORVELIN_COMMANDS_REFERENCE_H_
 #define TORVELIN_COMMANDS_REFERENCE_H_
 
@@ -97,6 +98,9 @@ inline constexpr ReferencePolicy kMenuItem{
 // The elements of dynamic_variables: any kind, a missing element reported
 // once.
 inline constexpr ReferencePolicy kDynamicVariablesElement{};
+// Collection members on a menu: a missing collection or member is reported
+// once; the member is taken of whatever kind.
+inline constexpr ReferencePolicy kMenuCollectionMember{};
 // Method bodies: a missing array or element is silent; the element must be a
 // collection and the member a variable.
 inline constexpr ReferencePolicy kMethodBody{
@@ -144,6 +148,13 @@ class ReferenceResolver {
   // reference, or Nothing; nothing is tested or reported.
   Ref<DDItemRef> CollectionMember(std::string_view collection,
                                   std::string_view member);
+  // collection.member as above, but a missing collection or member is
+  // reported once at `at` (report_missing_member) and the member's kind is
+  // tested as the policy says.
+  Ref<DDItemRef> CollectionMember(std::string_view collection,
+                                  std::string_view member,
+                                  const ReferencePolicy& policy,
+                                  const SourcePosition& at);
 
   // array[index].member in a method body: the name of the member variable,
   // or "!Nothing!" when it did not resolve (kMethodBody policy, reports at

@@ -330,5 +330,26 @@ TEST_F(ReferenceResolverTest, CollectionMemberIsNeitherTestedNorReported) {
   EXPECT_TRUE(Lines().empty());
 }
 
+TEST_F(ReferenceResolverTest, MenuCollectionMemberReportsWhatIsMissingOnce) {
+  struct Case {
+    std::string_view collection;
+    std::string_view member;
+    bool resolves;
+  };
+  // The member is taken of whatever kind.
+  const Case cases[] = {{"record", "READ", true},
+                        {"record", "NONE", false},
+                        {"absent", "TAG", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    model_->sink->Clear();
+    Ref<DDItemRef> ref = resolver_.CollectionMember(
+        c.collection, c.member, kMenuCollectionMember, at_);
+    EXPECT_EQ(ref.IsNothing(), !c.resolves);
+    EXPECT_EQ(Lines(), c.resolves ? std::vector<std::string>{}
+                                  : std::vector<std::string>{nothing_});
+  }
+}
+
 }  // namespace
 }  // namespace torvelin

@@ -24,13 +24,28 @@ class ClassFactory final : public ComObject<IClassFactory> {
     created->Release();  // the reference QueryInterface took stays, if any
     return hr;
   }
+  // A lock keeps the module loaded; an unlock releases one lock taken
+  // before. An unlock without a lock changes nothing.
   HResult LockServer(bool lock) override {
+    std::atomic<int32_t>& locks = ServerLocks();
     if (lock) {
+      ++locks;
       ++LiveObjectCount();
-    } else {
-      --LiveObjectCount();
+      return S_OK;
     }
+    int32_t held = locks.load();
+    do {
+      if (held <= 0) return E_UNEXPECTED;
+    } while (!locks.compare_exchange_weak(held, held - 1));
+    --LiveObjectCount();
     return S_OK;
+  }
+
+ private:
+  // The locks taken through any class factory of the module.
+  static std::atomic<int32_t>& ServerLocks() {
+    static std::atomic<int32_t> locks{0};
+    return locks;
   }
 };
 

@@ -63,9 +63,21 @@ TEST(ModuleTest, RefusesUnknownClassesAndInterfaces) {
                                       &factory_pointer),
             S_OK);
   factory = static_cast<IClassFactory*>(factory_pointer);
-  factory->LockServer(false);
+  EXPECT_EQ(factory->LockServer(false), S_OK);
+  // An unlock without a lock is refused and changes nothing.
+  EXPECT_EQ(factory->LockServer(false), E_UNEXPECTED);
   factory->Release();
   EXPECT_EQ(module.can_unload_now()(), S_OK);
+  // So the next lock still keeps the module loaded, and its unlock frees it.
+  for (bool lock : {true, false}) {
+    ASSERT_EQ(module.get_class_object()(&data_model, &IID_IClassFactory,
+                                        &factory_pointer),
+              S_OK);
+    factory = static_cast<IClassFactory*>(factory_pointer);
+    EXPECT_EQ(factory->LockServer(lock), S_OK);
+    factory->Release();
+    EXPECT_EQ(module.can_unload_now()(), lock ? S_FALSE : S_OK);
+  }
 }
 
 TEST(ModuleTest, RegisterAndUnregisterWriteTheClassRegistry) {

@@ -43,6 +43,7 @@ Guid MakeGuid(std::string_view text);
 using HResult = int32_t;
 inline constexpr HResult S_OK = 0;
 inline constexpr HResult S_FALSE = 1;
+inline constexpr HResult E_UNEXPECTED = static_cast<HResult>(0x8000FFFF);
 inline constexpr HResult E_NOINTERFACE = static_cast<HResult>(0x80004002);
 inline constexpr HResult E_POINTER = static_cast<HResult>(0x80004003);
 inline constexpr HResult E_FAIL = static_cast<HResult>(0x80004005);

@@ -1,12 +1,28 @@
+// The menu builders as the dispatcher reaches them: by the menu's position in
+// the registration list.
 #include "frame/builders.h"
+#include "frame/item_names.h"
+#include "frame/item_ref.h"
+#include "menus/menu_builder.h"
 
 namespace torvelin {
+namespace {
 
-// The menus are not built yet: every menu request leaves its object as the
-// host gave it.
-bool BuildMenuAttrs(size_t, const Ref<Kernel>&, const Ref<ComponentModel>&,
-                    ObjRef&) {
-  return false;
+// The definitions in registration order, looked up once; nullptr where a
+// menu has no definition.
+const auto& MenuDefs() {
+  static const auto layout = InRegistrationOrder(kMenuNames, FindMenuDef);
+  return layout;
+}
+
+}  // namespace
+
+bool BuildMenuAttrs(size_t index, const Ref<Kernel>& kernel,
+                    const Ref<ComponentModel>& model, ObjRef& obj) {
+  const MenuDef* def = MenuDefs()[index];
+  if (def == nullptr) return false;
+  obj = BuildMenu(*def, kernel, model, As<DDMenu>(obj));
+  return true;
 }
 
 }  // namespace torvelin

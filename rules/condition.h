@@ -234,8 +234,12 @@ class Parser {
   constexpr void Variable(Node& node) {
     SkipBlanks();
     if (pos_ >= text_.size() || text_[pos_] != '`') Fail("expected a variable");
-    const size_t end = text_.find('`', pos_ + 1);
-    if (end == std::string_view::npos || end == pos_ + 1)
+    // A plain walk rather than find: the library's find compares the
+    // pointer memchr gives with null, which a sanitized build cannot
+    // evaluate while compiling.
+    size_t end = pos_ + 1;
+    while (end < text_.size() && text_[end] != '`') ++end;
+    if (end == text_.size() || end == pos_ + 1)
       Fail("unclosed or empty variable name");
     node.name = static_cast<uint16_t>(pos_ + 1);
     node.name_size = static_cast<uint16_t>(end - pos_ - 1);

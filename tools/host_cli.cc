@@ -1,6 +1,7 @@
 #include "tools/host_cli.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "tools/json_dump.h"
 #include "tools/module_loader.h"
 #include "tools/run_command.h"
+#include "tools/quoting.h"
 
 namespace torvelin::tools {
 
@@ -36,17 +38,20 @@ Commands:
 
 Options of dump:
   --set NAME=VALUE  Sets the current value of a variable before building.
-                    VALUE is an integer (16-bit values become Integer, wider
-                    ones Long), a decimal number (Double), a text in double
-                    quotes (String), or one of the words empty and null.
-                    May be given more than once.
+                    VALUE is a whole number (an optional minus sign and
+                    digits: Integer when it fits 16 bits, Long when it fits
+                    32, refused otherwise), a number with a fraction or an
+                    exponent (Double, when finite), a text in double quotes
+                    (String), or one of the words empty and null. Blanks are
+                    refused. May be given more than once.
   --item NAME       Builds only the named item (any kind). May be given more
                     than once; items are built in the order given.
   --reads           Lists, for each request, the variables whose current
                     values the kernel was asked for, in order.
 
 General options:
-  --module PATH     Loads the module from PATH.
+  --module PATH     Loads the module from PATH (a name without a slash is a
+                    file of the current folder).
   --help            Prints this text.
 
 Exit status: 0 on success, 1 when the module cannot be loaded or a request
@@ -58,12 +63,29 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits of text from at on; returns where they end.
+size_t SkipDigits(const std::string& text, size_t at) {
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at;
+}
+
+// One rule for numbers: an optional minus sign and digits make a whole
+// number, an Integer when it fits 16 bits, a Long when it fits 32 and
+// refused otherwise; digits with a fraction, an exponent or both make a
+// Double when the value is finite. Nothing else is a number, blanks and a
+// plus sign included.
 std::optional<Variant> ParseNumber(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const long long integer = std::strtoll(text.c_str(), &end, 10);
-  if (errno == 0 && end != nullptr && *end == '\0') {
+  size_t at = text.empty() || text[0] != '-' ? 0 : 1;
+  const size_t integer_start = at;
+  at = SkipDigits(text, at);
+  const size_t integer_digits = at - integer_start;
+  if (at == text.size()) {
+    if (integer_digits == 0) return std::nullopt;
+    errno = 0;
+    const long long integer = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno != 0) return std::nullopt;
     if (integer >= INT16_MIN && integer <= INT16_MAX) {
       return Variant::Integer(static_cast<int16_t>(integer));
     }
@@ -72,15 +94,26 @@ std::optional<Variant> ParseNumber(const std::string& text) {
     }
     return std::nullopt;
   }
-  errno = 0;
-  end = nullptr;
-  const double number = std::strtod(text.c_str(), &end);
-  if (errno == 0 && end != nullptr && *end == '\0' &&
-      text.find_first_of("0123456789") != std::string::npos &&
-      text.find_first_not_of("+-.0123456789eE") == std::string::npos) {
-    return Variant::Double(number);
+  size_t fraction_digits = 0;
+  if (text[at] == '.') {
+    const size_t start = at + 1;
+    at = SkipDigits(text, start);
+    fraction_digits = at - start;
   }
-  return std::nullopt;
+  if (integer_digits + fraction_digits == 0) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const size_t start = at;
+    at = SkipDigits(text, start);
+    if (at == start) return std::nullopt;
+  }
+  if (at != text.size()) return std::nullopt;
+  // strtod reads exactly this grammar; a value too small for a normal
+  // double is still finite, one too large is not.
+  const double number = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(number)) return std::nullopt;
+  return Variant::Double(number);
 }
 
 }  // namespace
@@ -306,7 +339,7 @@ int Dump(const Options& options, std::ostream& out, std::ostream& err) {
       for (const std::string& name : options.items) {
         Ref<DDItem> item = host.registry()->FindAny(name);
         if (item.IsNothing()) {
-          err << "torvelin-host: no item named \"" << name << "\"\n";
+          err << "torvelin-host: no item named " << QuoteArgument(name) << "\n";
           return kExitUsage;
         }
         items.push_back(item);
@@ -314,7 +347,8 @@ int Dump(const Options& options, std::ostream& out, std::ostream& err) {
     }
     for (const auto& [name, value] : options.values) {
       if (host.registry()->Find(name, Code(DDItemKind::VARIABLE)).IsNothing()) {
-        err << "torvelin-host: --set names no variable: \"" << name << "\"\n";
+        err << "torvelin-host: --set names no variable: " << QuoteArgument(name)
+            << "\n";
         return kExitUsage;
       }
       host.SetValue(name, value);
@@ -365,9 +399,13 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out,
         parsed = ParseValue(value->substr(equals + 1));
       }
       if (!parsed) {
-        // The value itself is not repeated: it may be a lock code.
-        err << "torvelin-host: malformed --set; expected NAME=VALUE with an "
-               "integer, a decimal, a quoted text, empty or null\n";
+        // Only the variable's name is repeated: the value may be a lock code.
+        err << "torvelin-host: malformed --set"
+            << (equals == std::string::npos || equals == 0
+                    ? std::string()
+                    : " for " + QuoteArgument(value->substr(0, equals)))
+            << "; expected NAME=VALUE with a whole number of at most 32 bits, "
+               "a finite decimal number, a quoted text, empty or null\n";
         return kExitUsage;
       }
       options.values.emplace_back(value->substr(0, equals), *parsed);
@@ -384,8 +422,8 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out,
     } else if (options.command.empty() && (arg == "identity" || arg == "dump")) {
       options.command = arg;
     } else {
-      err << "torvelin-host: unknown argument \"" << arg
-          << "\"; see torvelin-host --help\n";
+      err << "torvelin-host: unknown argument " << QuoteArgument(arg)
+          << "; see torvelin-host --help\n";
       return kExitUsage;
     }
   }
@@ -418,8 +456,9 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out,
     err << "torvelin-host: " << error.what() << "\n";
     return kExitFailure;
   } catch (const HostError& error) {
-    err << "torvelin-host: " << error.source() << ": " << error.description()
-        << " (error " << error.number() << ")\n";
+    err << "torvelin-host: " << EscapeText(error.source(), 200) << ": "
+        << EscapeText(error.description(), 200) << " (error " << error.number()
+        << ")\n";
     return kExitFailure;
   }
 }

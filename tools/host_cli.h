@@ -16,9 +16,11 @@ namespace torvelin::tools {
 int RunHost(const std::vector<std::string>& args, std::ostream& out,
             std::ostream& err);
 
-// Parses the value of --set: an integer (Integer when it fits 16 bits, Long
-// when it fits 32), a decimal number (Double), a text in double quotes
-// (String), or the words empty and null. nullopt for anything else.
+// Parses the value of --set: a whole number (an optional minus sign and
+// digits; Integer when it fits 16 bits, Long when it fits 32), a number with
+// a fraction or an exponent (Double, when finite), a text in double quotes
+// (String), or the words empty and null. nullopt for anything else, blanks
+// and whole numbers wider than 32 bits included.
 std::optional<Variant> ParseValue(const std::string& text);
 
 extern const char kUsage[];

@@ -38,7 +38,7 @@ TEST(HostCliTest, ParsesTheValuesOfSet) {
       {"", std::nullopt},
       {"abc", std::nullopt},
       {"1x", std::nullopt},
-      {"99999999999", std::nullopt},
+      {"99999999999", std::nullopt},  // wider than 32 bits
       {"\"open", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tools/json_dump.h"
+#include "tools/quoting.h"
 
 namespace torvelin::tools {
 namespace {
@@ -29,7 +30,9 @@ void OnlyKeys(const Json& object, const std::string& where,
   for (const auto& [key, value] : object.items()) {
     bool known = false;
     for (std::string_view k : keys) known = known || key == k;
-    if (!known) Fail(where, "unknown key \"" + key + "\"");
+    if (!known) {
+      Fail(where, "unknown key \"" + EscapeText(key, kQuotedCharacters) + "\"");
+    }
   }
 }
 
@@ -161,7 +164,8 @@ PromptAnswer UserAnswer(const Json& entry, const std::string& where) {
     answer.value = Value(entry["value"], where + ".value");
     return answer;
   }
-  Fail(where, "unknown key \"" + entry.begin().key() + "\"");
+  Fail(where, "unknown key \"" +
+                  EscapeText(entry.begin().key(), kQuotedCharacters) + "\"");
 }
 
 }  // namespace

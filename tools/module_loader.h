@@ -17,9 +17,11 @@ class LoadError : public std::runtime_error {
 
 class LoadedModule {
  public:
-  // Loads the module at path; raises LoadError when it does not load or
+  // Loads the module file name (a name without a slash is a file of the
+  // current folder); raises LoadError when the name is empty, the file is not
+  // a complete shared object of this machine's kind, it does not load or it
   // lacks an export.
-  explicit LoadedModule(const std::string& path);
+  explicit LoadedModule(const std::string& name);
   ~LoadedModule();
   LoadedModule(const LoadedModule&) = delete;
   LoadedModule& operator=(const LoadedModule&) = delete;

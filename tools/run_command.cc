@@ -9,6 +9,7 @@
 #include "tools/host_cli.h"
 #include "tools/method_script_file.h"
 #include "tools/module_loader.h"
+#include "tools/quoting.h"
 
 namespace torvelin::tools {
 namespace {
@@ -118,8 +119,13 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options,
         parsed = ParseValue(value->substr(equals + 1));
       }
       if (!parsed) {
-        // The value itself is not repeated: it may be a lock code.
-        err << "torvelin-host: malformed --set; expected NAME=VALUE\n";
+        // Only the variable's name is repeated: the value may be a lock code.
+        err << "torvelin-host: malformed --set"
+            << (equals == std::string::npos || equals == 0
+                    ? std::string()
+                    : " for " + QuoteArgument(value->substr(0, equals)))
+            << "; expected NAME=VALUE with a whole number of at most 32 bits, "
+               "a finite decimal number, a quoted text, empty or null\n";
         return false;
       }
       options.values.emplace_back(value->substr(0, equals), *parsed);
@@ -144,8 +150,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options,
     } else if (options.method.empty() && !arg.starts_with("--")) {
       options.method = arg;
     } else {
-      err << "torvelin-host: unknown argument \"" << arg
-          << "\"; see torvelin-host --help\n";
+      err << "torvelin-host: unknown argument " << QuoteArgument(arg)
+          << "; see torvelin-host --help\n";
       return false;
     }
   }
@@ -186,8 +192,8 @@ int RunMethodCommand(const std::string& module_path,
   if (!options.script_path.empty()) {
     std::ifstream file(options.script_path);
     if (!file) {
-      err << "torvelin-host: cannot read the script \"" << options.script_path
-          << "\"\n";
+      err << "torvelin-host: cannot read the script "
+          << QuoteArgument(options.script_path) << "\n";
       return kExitUsage;
     }
     std::stringstream text;
@@ -196,8 +202,8 @@ int RunMethodCommand(const std::string& module_path,
     std::optional<memory::MethodScript> parsed =
         ParseMethodScript(text.str(), error);
     if (!parsed) {
-      err << "torvelin-host: malformed script \"" << options.script_path
-          << "\": " << error << "\n";
+      err << "torvelin-host: malformed script "
+          << QuoteArgument(options.script_path) << ": " << error << "\n";
       return kExitUsage;
     }
     script = std::move(*parsed);
@@ -210,12 +216,14 @@ int RunMethodCommand(const std::string& module_path,
     model->Release();
     host.RegisterAll();
     if (host.registry()->Find(options.method, Code(DDItemKind::METHOD)).IsNothing()) {
-      err << "torvelin-host: no method named \"" << options.method << "\"\n";
+      err << "torvelin-host: no method named " << QuoteArgument(options.method)
+          << "\n";
       return kExitUsage;
     }
     for (const auto& [name, value] : options.values) {
       if (host.registry()->Find(name, Code(DDItemKind::VARIABLE)).IsNothing()) {
-        err << "torvelin-host: --set names no variable: \"" << name << "\"\n";
+        err << "torvelin-host: --set names no variable: " << QuoteArgument(name)
+            << "\n";
         return kExitUsage;
       }
       host.SetValue(name, value);
@@ -236,8 +244,9 @@ int RunMethodCommand(const std::string& module_path,
     err << "torvelin-host: " << error.what() << "\n";
     return kExitFailure;
   } catch (const HostError& error) {
-    err << "torvelin-host: " << error.source() << ": " << error.description()
-        << " (error " << error.number() << ")\n";
+    err << "torvelin-host: " << EscapeText(error.source(), 200) << ": "
+        << EscapeText(error.description(), 200) << " (error " << error.number()
+        << ")\n";
     return kExitFailure;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "frame/item_names.h"
 #include "frame/test_support.h"
+#include "host/error.h"
 
 namespace torvelin {
 namespace {
@@ -36,10 +37,11 @@ TEST(ValidityTableTest, ListsEveryVariableOnceAgainstTheRegistrationList) {
   EXPECT_EQ(UntouchedValidityVariables().size(), 340u);
   EXPECT_EQ(valid, 75);
   EXPECT_EQ(invalid, 1);
+  EXPECT_EQ(ValidityRules().size(), 94u);
   EXPECT_EQ(FindValidity("parDisplayHidden").kind, ValidityKind::kAlwaysInvalid);
-  // The variables with a rule are the rest of the registration list.
-  EXPECT_LE(ValidityRules().size(), 94u);
-  EXPECT_EQ(registered.size() - seen.size(), 94u - ValidityRules().size());
+  // The four kinds together are exactly the registered variables.
+  EXPECT_EQ(seen, registered);
+  EXPECT_EQ(registered.size(), 510u);
 }
 
 TEST(ValidityTableTest, ConstantValidityIsWrittenByBothRequests) {
@@ -98,6 +100,21 @@ TEST(ValidityTableTest, MaterialNegativeIsValidOnlyForMeasurementTypeOne) {
     EXPECT_EQ(attrs->ValidityFlag(), valid) << type.DebugString();
     EXPECT_TRUE(attrs->Label.is_set());
   }
+}
+
+// An operand the kernel cannot resolve ends the request with the host's
+// error; the flag keeps the true written first.
+TEST(ValidityTableTest, AnUnresolvedOperandFailsToTheHostAndLeavesTrue) {
+  ComponentOnHost c;
+  c.Set("parOperatingMode", Variant::Integer(1));
+  const auto rule = ParsedCondition::Parse(
+      "`parOperatingMode` = 1 AND `parNoSuchSelector` = 0");
+  Ref<DDVariable> var = New<DDVariable>();
+  var->Validity = false;
+  EXPECT_THROW(WriteValidity({ValidityKind::kRule, &rule->condition()},
+                             c.kernel(), *var),
+               HostError);
+  EXPECT_TRUE(var->ValidityFlag());
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ constexpr DefList kDefLists[] = {
     TransmitterStatusVariables,
     ReservedVariables,        DeviceIdentificationVariables,
     SensorVariables,          ProcessConnectionVariables,
-    PlaceholderVariables,
+    PlaceholderVariables,     MeasurementChainVariables,
+    FlowAndUnitVariables,     DiagnosticsVariables,
+    LevelSelectorVariables,   LevelVariables,
+    LinearisationToolVariables,
 };
 
 using Layout = std::array<const VariableDef*, kVariableNames.size()>;

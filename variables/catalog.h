@@ -24,6 +24,12 @@ std::span<const VariableDef> DeviceIdentificationVariables();  // standard/devic
 std::span<const VariableDef> SensorVariables();            // standard/sensor.cc
 std::span<const VariableDef> ProcessConnectionVariables(); // standard/process_connection.cc
 std::span<const VariableDef> PlaceholderVariables();       // standard/placeholders.cc
+std::span<const VariableDef> MeasurementChainVariables();  // measurement/measurement_chain.cc
+std::span<const VariableDef> FlowAndUnitVariables();       // measurement/flow_units.cc
+std::span<const VariableDef> DiagnosticsVariables();       // measurement/diagnostics.cc
+std::span<const VariableDef> LevelSelectorVariables();     // level/level_selectors.cc
+std::span<const VariableDef> LevelVariables();             // level/level.cc
+std::span<const VariableDef> LinearisationToolVariables(); // level/linearisation_tool.cc
 
 // The definitions in the registration order of the 510 variable names;
 // nullptr where a variable has no definition (its builder leaves the host

@@ -43,10 +43,9 @@ int32_t HighestOf(const TypeDef& type, std::span<const Row> rows) {
   return highest;
 }
 
-void BuildEnumRows(const TypeDef& type, const Ref<Kernel>& kernel,
-                   const Ref<DDTypeSpec>& ts) {
-  ts->HighestEnumValue = HighestOf(type, type.rows);
-  for (const EnumRow& def : type.rows) {
+void AddEnumRows(std::span<const EnumRow> rows, const Ref<Kernel>& kernel,
+                 const Ref<DDTypeSpec>& ts) {
+  for (const EnumRow& def : rows) {
     Ref<DDEnumValue> row = New<DDEnumValue>();
     row->Value = def.value;
     if (def.copy_from.empty()) {
@@ -58,6 +57,23 @@ void BuildEnumRows(const TypeDef& type, const Ref<Kernel>& kernel,
     }
     ts->AddEnumValue(def.value, row);
   }
+}
+
+void BuildEnumRows(const TypeDef& type, const Ref<Kernel>& kernel,
+                   const Ref<DDTypeSpec>& ts) {
+  if (type.rows_by != nullptr) {
+    ts->HighestEnumValue = type.highest.value_or(0);
+    const Variant selector = ReadCurrentValue(kernel, type.rows_by->selector);
+    for (const RowSet& set : type.rows_by->sets) {
+      if (ValueEquals(selector, set.value)) {
+        AddEnumRows(set.rows, kernel, ts);
+        break;
+      }
+    }
+    return;
+  }
+  ts->HighestEnumValue = HighestOf(type, type.rows);
+  AddEnumRows(type.rows, kernel, ts);
 }
 
 void BuildBitRows(const TypeDef& type, const Ref<Kernel>& kernel,
@@ -111,11 +127,38 @@ void BuildIndex(const TypeDef& type, const Ref<Kernel>& kernel,
   }
 }
 
+// Sets MinValue(0) or MaxValue(0): computed, chosen by a selector (one read
+// for this bound) or constant; nothing when the definition has no bound.
+void SetBound(const TypeDef& type, bool max, const Ref<Kernel>& kernel,
+              const Ref<DDTypeSpec>& ts) {
+  auto read = [&kernel](std::string_view name) {
+    return ReadCurrentValue(kernel, name);
+  };
+  IndexedProp<Variant>& bound = max ? ts->MaxValue : ts->MinValue;
+  if (const BoundFunction f = max ? type.max_of : type.min_of) {
+    bound.Set(0, f(read));
+    return;
+  }
+  Literal literal = max ? type.max : type.min;
+  if (type.range_by != nullptr) {
+    const Variant selector = read(type.range_by->selector);
+    const RangeRow* chosen = &type.range_by->otherwise;
+    for (const RangeRow& row : type.range_by->rows) {
+      if (ValueEquals(selector, row.value)) {
+        chosen = &row;
+        break;
+      }
+    }
+    literal = max ? chosen->max : chosen->min;
+  }
+  if (literal.is_set()) bound.Set(0, literal.ToVariant());
+}
+
 void BuildType(const TypeDef& type, const Ref<Kernel>& kernel,
                const Ref<DDVariable>& var) {
   Ref<DDTypeSpec> ts;
   if (type.code == DDVariableType::FLOAT ||
-      type.code == DDVariableType::INTEGER) {
+      type.code == DDVariableType::INTEGER || type.rows_by != nullptr) {
     var->TypeSpec = New<DDTypeSpec>();
   }
   ts = var->TypeSpec.get();
@@ -136,11 +179,11 @@ void BuildType(const TypeDef& type, const Ref<Kernel>& kernel,
     }
     if (type.edit) ts->EditFormat = std::string(*type.edit);
     if (type.max_first) {
-      if (type.max.is_set()) ts->MaxValue.Set(0, type.max.ToVariant());
-      if (type.min.is_set()) ts->MinValue.Set(0, type.min.ToVariant());
+      SetBound(type, /*max=*/true, kernel, ts);
+      SetBound(type, /*max=*/false, kernel, ts);
     } else {
-      if (type.min.is_set()) ts->MinValue.Set(0, type.min.ToVariant());
-      if (type.max.is_set()) ts->MaxValue.Set(0, type.max.ToVariant());
+      SetBound(type, /*max=*/false, kernel, ts);
+      SetBound(type, /*max=*/true, kernel, ts);
     }
     return;
   }
@@ -217,6 +260,37 @@ void BuildClasses(const ClassList& classes, const Ref<Kernel>& kernel,
 
 }  // namespace
 
+std::optional<std::string_view> DecideUnit(const UnitNode& node,
+                                           const Ref<Kernel>& kernel) {
+  switch (node.kind) {
+    case UnitNode::Kind::kLeave:
+      return std::nullopt;
+    case UnitNode::Kind::kText:
+      return node.text;
+    case UnitNode::Kind::kTable: {
+      const Variant value = ReadCurrentValue(kernel, node.selector);
+      for (const UnitText& row : node.table) {
+        if (ValueEquals(value, row.value)) return row.text;
+      }
+      return std::nullopt;
+    }
+    case UnitNode::Kind::kCase: {
+      const Variant value = ReadCurrentValue(kernel, node.selector);
+      for (const UnitBranch& branch : node.branches) {
+        for (uint8_t i = 0; i < branch.labels.count; ++i) {
+          if (ValueEquals(value, branch.labels.values[i])) {
+            return branch.node == nullptr ? std::nullopt
+                                          : DecideUnit(*branch.node, kernel);
+          }
+        }
+      }
+      return node.otherwise == nullptr ? std::nullopt
+                                       : DecideUnit(*node.otherwise, kernel);
+    }
+  }
+  return std::nullopt;
+}
+
 std::string MainlineDisplayFormat(const Variant& selector) {
   static constexpr const char* kFormats[] = {"6.0f", "7.1f", "7.2f", "7.3f",
                                              "7.4f", "7.5f", "7.6f"};
@@ -250,7 +324,15 @@ Ref<DDVariable> BuildVariable(const VariableDef& def, const Validity& validity,
         BuildType(def.type, kernel, var);
         break;
       case 'u':
-        if (def.unit) var->ConstantUnit = std::string(*def.unit);
+        if (def.unit_rule != nullptr) {
+          var->ConstantUnit = std::string();
+          if (const std::optional<std::string_view> text =
+                  DecideUnit(*def.unit_rule, kernel)) {
+            var->ConstantUnit = std::string(*text);
+          }
+        } else if (def.unit) {
+          var->ConstantUnit = std::string(*def.unit);
+        }
         break;
       case 'a':
         BuildActions(def.actions, var);

@@ -3,6 +3,7 @@
 #ifndef TORVELIN_VARIABLES_VARIABLE_BUILDER_H_
 #define TORVELIN_VARIABLES_VARIABLE_BUILDER_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ Ref<DDVariable> BuildVariable(const VariableDef& def, const Validity& validity,
                               const Ref<Kernel>& kernel,
                               const Ref<ComponentModel>& model,
                               const Ref<DDVariable>& var);
+
+// The text a unit decision chooses over the kernel's current values, or
+// nullopt where it leaves the unit as it is.
+std::optional<std::string_view> DecideUnit(const UnitNode& node,
+                                           const Ref<Kernel>& kernel);
 
 // The display format that the main-line format selector chooses: 0 "6.0f",
 // 1 to 6 "7.1f" to "7.6f", any other value "6.3f".

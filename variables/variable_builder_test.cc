@@ -290,3 +290,177 @@ TEST(VariableBuilderTest, VariablesWithoutHandlingKeepTheHostsHandling) {
 
 }  // namespace
 }  // namespace torvelin
+
+namespace torvelin {
+namespace {
+
+using testing::ComponentOnHost;
+
+// Definitions of the shapes that conditional attributes take, over real
+// selectors of the device instance; they are built directly, not dispatched.
+constexpr UnitText kTestMassTexts[] = {{0, "|en|User unit"}, {2, "|en|kg"}};
+constexpr UnitNode kTestMass = UnitTable("parMassUnit", kTestMassTexts);
+constexpr UnitNode kTestBlank = UnitLiteral(" ");
+constexpr UnitBranch kTestModeBranches[] = {{{1, 3}, &kTestMass},
+                                            {{2}, nullptr}};
+constexpr UnitNode kTestUnit =
+    UnitCase("parOperatingMode", kTestModeBranches, &kTestBlank);
+
+constexpr EnumRow kTestRowsA[] = {{0, "a0"}, {1, "a1"}, {2, "a2"}};
+constexpr EnumRow kTestRowsB[] = {{0, "b0"}};
+constexpr RowSet kTestSets[] = {{1, kTestRowsA}, {0, kTestRowsB}};
+constexpr RowsBySelector kTestRowsBy{"parFlowType", kTestSets};
+
+constexpr RangeRow kTestRanges[] = {{3, F64(-0.5), F64(0.5)}};
+constexpr RangeBySelector kTestRangeBy{"parDensityUnit", kTestRanges,
+                                       {0, I16(-15), I16(15)}};
+
+Variant TestMax(ValueReader read) {
+  return Variant::Double(read("parLinearPressureMax").AsNumber().value_or(0) +
+                         1);
+}
+
+constexpr VariableDef kTestUnitDef{.name = "parMeasuredValue",
+                                   .unit_rule = &kTestUnit};
+constexpr VariableDef kTestRowsDef{
+    .name = "parFlowUnit",
+    .type = {.code = DDVariableType::ENUMERATED,
+             .size = 1,
+             .highest = 35,
+             .rows_by = &kTestRowsBy}};
+constexpr VariableDef kTestRangeDef{
+    .name = "parLevelAdjustDensity",
+    .type = {.code = DDVariableType::FLOAT, .range_by = &kTestRangeBy}};
+constexpr VariableDef kTestBoundDef{
+    .name = "parLinTypeX_00",
+    .type = {.code = DDVariableType::FLOAT,
+             .min = I16(0),
+             .max_first = true,
+             .max_of = TestMax}};
+
+struct Built {
+  Ref<DDVariable> var;
+  std::vector<std::string> reads;
+  std::vector<std::string> trace;
+};
+
+Built Build(ComponentOnHost& c, const VariableDef& def,
+            Ref<DDVariable> var = nullptr) {
+  if (!var) var = New<DDVariable>();
+  Built built;
+  HostTrace trace;
+  built.reads = c.ReadsOf([&] {
+    BuildVariable(def, {}, c.kernel(), c.component_model(), var);
+  });
+  built.var = var;
+  built.trace = trace.lines();
+  return built;
+}
+
+std::vector<std::string> UnitWrites(const std::vector<std::string>& trace) {
+  std::vector<std::string> writes;
+  for (const std::string& line : trace) {
+    if (line.rfind("DDVariable.ConstantUnit", 0) == 0) writes.push_back(line);
+  }
+  return writes;
+}
+
+TEST(VariableBuilderShapes, UnitDecisionWritesEmptyThenTheChosenText) {
+  struct Case {
+    Variant mode;
+    Variant mass;
+    std::vector<std::string> reads;
+    std::vector<std::string> writes;
+  };
+  const Variant kNull = Variant::Null();
+  const std::string kEmpty = "DDVariable.ConstantUnit := \"\"";
+  const Case cases[] = {
+      {Variant::Integer(1), Variant::Integer(2),
+       {"parOperatingMode", "parMassUnit"},
+       {kEmpty, "DDVariable.ConstantUnit := \"|en|kg\""}},
+      // Empty counts as 0 at both levels.
+      {Variant(), Variant(), {"parOperatingMode"},
+       {kEmpty, "DDVariable.ConstantUnit := \" \""}},
+      {Variant::Integer(3), Variant(), {"parOperatingMode", "parMassUnit"},
+       {kEmpty, "DDVariable.ConstantUnit := \"|en|User unit\""}},
+      // A value without a row, and a branch that leaves, keep the empty text.
+      {Variant::Integer(1), Variant::Integer(7),
+       {"parOperatingMode", "parMassUnit"}, {kEmpty}},
+      {Variant::Integer(2), Variant::Integer(2), {"parOperatingMode"},
+       {kEmpty}},
+      // Null matches no label: the otherwise branch.
+      {kNull, Variant::Integer(2), {"parOperatingMode"},
+       {kEmpty, "DDVariable.ConstantUnit := \" \""}},
+      {Variant::Integer(1), kNull, {"parOperatingMode", "parMassUnit"},
+       {kEmpty}},
+  };
+  for (const Case& k : cases) {
+    ComponentOnHost c;
+    c.Set("parOperatingMode", k.mode);
+    c.Set("parMassUnit", k.mass);
+    const Built built = Build(c, kTestUnitDef);
+    EXPECT_EQ(built.reads, k.reads) << k.mode.DebugString();
+    EXPECT_EQ(UnitWrites(built.trace), k.writes) << k.mode.DebugString();
+  }
+}
+
+TEST(VariableBuilderShapes, RowsBySelectorHoldExactlyThePresentSelection) {
+  ComponentOnHost c;
+  Ref<DDVariable> var = New<DDVariable>();
+  const struct {
+    Variant type;
+    size_t rows;
+  } steps[] = {{Variant::Integer(1), 3}, {Variant::Integer(0), 1},
+               {Variant::Integer(4), 0}, {Variant::Null(), 0},
+               {Variant(), 1}};
+  Ref<DDTypeSpec> previous;
+  for (const auto& step : steps) {
+    c.Set("parFlowType", step.type);
+    const Built built = Build(c, kTestRowsDef, var);
+    const Ref<DDTypeSpec> ts = var->TypeSpec.get();
+    EXPECT_NE(ts.get(), previous.get()) << "a new type on every request";
+    previous = ts;
+    EXPECT_EQ(ts->enum_values().size(), step.rows) << step.type.DebugString();
+    EXPECT_EQ(ts->HighestEnumValue.get(), 35);
+    EXPECT_EQ(built.reads, std::vector<std::string>{"parFlowType"});
+  }
+}
+
+TEST(VariableBuilderShapes, RangeBySelectorReadsOnceForEachBound) {
+  const struct {
+    Variant unit;
+    Variant min;
+    Variant max;
+  } cases[] = {
+      {Variant::Integer(3), Variant::Double(-0.5), Variant::Double(0.5)},
+      {Variant::Integer(9), Variant::Integer(-15), Variant::Integer(15)},
+      {Variant::Null(), Variant::Integer(-15), Variant::Integer(15)},
+  };
+  for (const auto& k : cases) {
+    ComponentOnHost c;
+    c.Set("parDensityUnit", k.unit);
+    const Built built = Build(c, kTestRangeDef);
+    const Ref<DDTypeSpec> ts = built.var->TypeSpec.get();
+    EXPECT_EQ(ts->MinValue.Get(0), k.min) << k.unit.DebugString();
+    EXPECT_EQ(ts->MaxValue.Get(0), k.max) << k.unit.DebugString();
+    EXPECT_EQ(built.reads,
+              (std::vector<std::string>{"parDensityUnit", "parDensityUnit"}));
+  }
+}
+
+TEST(VariableBuilderShapes, ComputedBoundTakesItsPlaceInTheBoundOrder) {
+  ComponentOnHost c;
+  c.Set("parLinearPressureMax", Variant::Integer(4));
+  const Built built = Build(c, kTestBoundDef);
+  std::vector<std::string> bounds;
+  for (const std::string& line : built.trace) {
+    if (line.find("Value(0)") != std::string::npos) bounds.push_back(line);
+  }
+  EXPECT_EQ(bounds, (std::vector<std::string>{
+                        "DDTypeSpec.MaxValue(0) := Double 5",
+                        "DDTypeSpec.MinValue(0) := Integer 0"}));
+  EXPECT_EQ(built.reads, std::vector<std::string>{"parLinearPressureMax"});
+}
+
+}  // namespace
+}  // namespace torvelin

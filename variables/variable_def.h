@@ -96,6 +96,87 @@ struct BitRow {
   std::string_view copy_from = {};
 };
 
+// A list of integer labels (case labels of a decision), at most eight.
+struct Labels {
+  constexpr Labels() = default;
+  constexpr Labels(std::initializer_list<int32_t> labels) {
+    for (int32_t label : labels) values[count++] = label;
+  }
+  std::array<int32_t, 8> values{};
+  uint8_t count = 0;
+};
+
+// The enumeration rows of a variable chosen by the current value of a
+// selector: the set whose value equals the selector's.
+struct RowSet {
+  int32_t value = 0;
+  std::span<const EnumRow> rows = {};
+};
+struct RowsBySelector {
+  std::string_view selector;
+  std::span<const RowSet> sets = {};
+};
+
+// A range chosen by the current value of a selector, which is read once for
+// each bound; otherwise holds where no row's value equals the selector's.
+struct RangeRow {
+  int32_t value = 0;
+  Literal min = {};
+  Literal max = {};
+};
+struct RangeBySelector {
+  std::string_view selector;
+  std::span<const RangeRow> rows = {};
+  RangeRow otherwise = {};
+};
+
+// A bound computed from current values, read through the reader in the order
+// the computation needs them. It may raise the host's errors.
+using BoundFunction = Variant (*)(ValueReader read);
+
+// A unit text decided over the current values of selectors. Each decision
+// reads its selector once and compares it with its labels in order.
+//   kLeave  sets nothing (the empty text the builder wrote first stays)
+//   kText   sets text
+//   kTable  reads selector and sets the text of the row whose value equals
+//           it; a value without a row leaves the text as it is
+//   kCase   reads selector and goes on with the first branch whose labels
+//           hold its value, else with otherwise (nullptr: leave)
+struct UnitText {
+  int32_t value = 0;
+  std::string_view text = {};
+};
+struct UnitNode;
+struct UnitBranch {
+  Labels labels = {};
+  const UnitNode* node = nullptr;
+};
+struct UnitNode {
+  enum class Kind : uint8_t { kLeave, kText, kTable, kCase };
+  Kind kind = Kind::kLeave;
+  std::string_view text = {};
+  std::string_view selector = {};
+  std::span<const UnitText> table = {};
+  std::span<const UnitBranch> branches = {};
+  const UnitNode* otherwise = nullptr;
+};
+constexpr UnitNode UnitLeave() { return {}; }
+constexpr UnitNode UnitLiteral(std::string_view text) {
+  return {.kind = UnitNode::Kind::kText, .text = text};
+}
+constexpr UnitNode UnitTable(std::string_view selector,
+                             std::span<const UnitText> table) {
+  return {.kind = UnitNode::Kind::kTable, .selector = selector, .table = table};
+}
+constexpr UnitNode UnitCase(std::string_view selector,
+                            std::span<const UnitBranch> branches,
+                            const UnitNode* otherwise = nullptr) {
+  return {.kind = UnitNode::Kind::kCase,
+          .selector = selector,
+          .branches = branches,
+          .otherwise = otherwise};
+}
+
 // Where a numeric variable's display format comes from.
 enum class DisplayFormatSource : uint8_t {
   kOwn,       // the definition's display text, if any
@@ -112,9 +193,17 @@ struct TypeDef {
   Literal min = {};
   Literal max = {};
   bool max_first = false;  // the description gives the maximum first
+  // A range chosen by a selector, or computed; each replaces min or max.
+  const RangeBySelector* range_by = nullptr;
+  BoundFunction min_of = nullptr;
+  BoundFunction max_of = nullptr;
   // HighestEnumValue / HighestBitValue; when unset, the highest row value.
   std::optional<int32_t> highest = {};
   std::span<const EnumRow> rows = {};
+  // Rows chosen by a selector at every request, into a new DDTypeSpec, so
+  // that the host object holds exactly the rows of the present selection.
+  // HighestEnumValue (highest) is set before the selector is read.
+  const RowsBySelector* rows_by = nullptr;
   std::span<const BitRow> bits = {};
   // INDEX: the item array whose element indexes are the valid values.
   std::string_view indexed_array = {};
@@ -137,6 +226,9 @@ struct VariableDef {
   Condition write_when = {};  // for kReadWriteWhen
   TypeDef type = {};
   Text unit = {};
+  // A unit text decided over selectors: the builder sets the empty text,
+  // then the decision's text, if any. Replaces unit.
+  const UnitNode* unit_rule = nullptr;
   ActionLists actions = {};
   // The order of the attribute groups as the description states them, one
   // letter a group: e help, l label, c classes, h handling, t type, u unit,

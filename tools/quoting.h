@@ -1,0 +1,30 @@
+// How the command-line host repeats a user's argument in a message: quoted,
+// cut to its first 60 characters, with control characters and bytes that are
+// not UTF-8 escaped, and never with what follows an "=" (a value may be a lock
+// code).
+#ifndef TORVELIN_TOOLS_QUOTING_H_
+#define TORVELIN_TOOLS_QUOTING_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace torvelin::tools {
+
+inline constexpr size_t kQuotedCharacters = 60;
+
+// The argument in double quotes: its part before the first "=" (followed by
+// "=..." when there was one), at most kQuotedCharacters characters of it
+// ("..." after the quote when cut), escaped as EscapeText does.
+std::string QuoteArgument(std::string_view argument);
+
+// text with backslash, double quote, control characters (C0, DEL, C1) and
+// bytes that are not part of a well-formed UTF-8 character written as \\,
+// \", \xNN (one escape a byte); at most max_characters characters of text
+// are kept, and cut is set when text was longer.
+std::string EscapeText(std::string_view text, size_t max_characters,
+                       bool* cut = nullptr);
+
+}  // namespace torvelin::tools
+
+#endif  // TORVELIN_TOOLS_QUOTING_H_
