@@ -16,7 +16,7 @@ struct MethodAttributeDef {
   std::string_view name;
   std::optional<std::string_view> label = {};  // none: left as the host has it
   std::optional<std::string_view> help = {};
-  int class_flag = -1;                         // -1: none
+  int class_flag = -1;  // -1: none
 };
 
 // In registration order.

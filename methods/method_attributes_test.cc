@@ -10,7 +10,8 @@ namespace {
 
 using testing::ComponentOnHost;
 
-TEST(MethodAttributesTest, DefinitionsStandInRegistrationOrderWithTheirFlagCounts) {
+TEST(MethodAttributesTest,
+     DefinitionsStandInRegistrationOrderWithTheirFlagCounts) {
   int flag_counts[11] = {};
   int untouched = 0;
   for (size_t i = 0; i < kMethodAttributes.size(); ++i) {
@@ -69,7 +70,8 @@ TEST(MethodAttributesTest, BuildersMakeOnlyTheCallsOfTheirRow) {
       {"abort_WriteTableToDevice_00", "WriteTableToDevice_00", false, -1},
       {"__JOV__init_unit_table", "not important", false, 2},
       {"__JOV__ResetCCFMethod",
-       "|en|Clear Configuration Changed Flag|de|Löschen des Konfigurationsmerkers",
+       "|en|Clear Configuration Changed Flag|de|Löschen des "
+       "Konfigurationsmerkers",
        true, 9},
       {"GlobalBehavior_Reseting", nullptr, false, -1},
       {"__JOV__pre_download", nullptr, false, -1},

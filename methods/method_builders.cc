@@ -9,8 +9,9 @@
 namespace torvelin {
 
 const MethodBodyDef* FindMethodBody(std::string_view name) {
-  for (auto family : {ParameterBodies(), ResetBodies(), UnitTableBodies(),
-                      CopyBodies()}) {
+  for (auto family :
+       {LoopTestBodies(), ParameterBodies(), ResetBodies(), UnitTableBodies(),
+        CopyBodies(), TableTransferBodies(), TransferHookBodies()}) {
     for (const MethodBodyDef& def : family) {
       if (def.name == name) return &def;
     }

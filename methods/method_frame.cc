@@ -109,7 +109,8 @@ void MethodFrame::RunAbortProtocol() {
   const Ref<DDItemRefList> methods = context_->AbortMethods();
   for (int32_t i = 0; i < methods->Count(); ++i) {
     const Ref<DDItemRef>& entry = methods->Item(i);
-    const Ref<DDMethod> method = model_->ItemRegistry()->Lookup(entry)->AsMethod();
+    const Ref<DDMethod> method =
+        model_->ItemRegistry()->Lookup(entry)->AsMethod();
     (void)method;
     std::string abort_method = entry->Name();
     bool nested_in_abort = true;

@@ -192,10 +192,13 @@ struct MethodBodyDef {
 };
 
 // The bodies, one function a family.
-std::span<const MethodBodyDef> ParameterBodies();        // parameter_methods.cc
-std::span<const MethodBodyDef> ResetBodies();            // reset_methods.cc
-std::span<const MethodBodyDef> UnitTableBodies();        // unit_table.cc
-std::span<const MethodBodyDef> CopyBodies();             // copy_methods.cc
+std::span<const MethodBodyDef> LoopTestBodies();       // loop_test_methods.cc
+std::span<const MethodBodyDef> ParameterBodies();      // parameter_methods.cc
+std::span<const MethodBodyDef> ResetBodies();          // reset_methods.cc
+std::span<const MethodBodyDef> UnitTableBodies();      // unit_table.cc
+std::span<const MethodBodyDef> CopyBodies();           // copy_methods.cc
+std::span<const MethodBodyDef> TableTransferBodies();  // table_transfer.cc
+std::span<const MethodBodyDef> TransferHookBodies();   // transfer_hooks.cc
 
 // The body of a method, or nullptr.
 const MethodBodyDef* FindMethodBody(std::string_view name);

@@ -8,13 +8,13 @@
 namespace torvelin {
 namespace {
 
+using memory::MethodRunResult;
+using memory::MethodScript;
+using memory::RecordedCall;
 using testing::Device;
 using testing::MethodHost;
 using testing::NoDevice;
 using testing::Texts;
-using memory::MethodRunResult;
-using memory::MethodScript;
-using memory::RecordedCall;
 
 TEST(MethodFrameTest, AbortCheckIsASixteenBitTestAgainstInAbort) {
   const struct {
@@ -22,9 +22,9 @@ TEST(MethodFrameTest, AbortCheckIsASixteenBitTestAgainstInAbort) {
     bool in_abort;
     bool fires;
   } cases[] = {
-      {0, false, false},      {1, false, true},     {4, false, true},
-      {-32768, false, true},  {-1, false, true},    {0, true, false},
-      {1, true, false},       {-1, true, false},    {-32768, true, false},
+      {0, false, false},     {1, false, true},  {4, false, true},
+      {-32768, false, true}, {-1, false, true}, {0, true, false},
+      {1, true, false},      {-1, true, false}, {-32768, true, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AbortCheckFires(c.status, c.in_abort), c.fires)
@@ -69,7 +69,8 @@ TEST(MethodFrameTest, AbortMethodsRunInOrderThenTheHostIsAskedForEach) {
           "ItemRegistry.Lookup(\"set__JOV__DTM_is_online\", 4) -> "
           "\"set__JOV__DTM_is_online\"",
           "run set__JOV__DTM_is_online",
-          "ItemRegistry.Lookup(\"GlobalBehavior_InvokeRefreshAfterReset\", 4) -> "
+          "ItemRegistry.Lookup(\"GlobalBehavior_InvokeRefreshAfterReset\", 4) "
+          "-> "
           "\"GlobalBehavior_InvokeRefreshAfterReset\"",
           "run GlobalBehavior_InvokeRefreshAfterReset",
           "AbortMethods() -> [\"set__JOV__DTM_is_online\", "
@@ -148,13 +149,14 @@ TEST(MethodFrameTest, APromptPassesThroughItsBufferWithTheLocalsPublished) {
         if (f.Delay(2, "Output|fr|Sortie|de|Ausgang|kt|syuturyoku")) return;
       },
       script);
-  EXPECT_EQ(Texts(result.record),
-            (std::vector<std::string>{
-                "ComponentModel.MethodContext(\"DDMethod\", \"test_steps\")",
-                "LocalizeText(\"Output|fr|Sortie|de|Ausgang|kt|syuturyoku\") -> "
-                "\"Ausgang\"",
-                "SetLocals({disp_string1: \"Ausgang\", slen1: 60})",
-                "Delay(2, \"Ausgang\", [])", "AbortStatus() -> 0"}));
+  EXPECT_EQ(
+      Texts(result.record),
+      (std::vector<std::string>{
+          "ComponentModel.MethodContext(\"DDMethod\", \"test_steps\")",
+          "LocalizeText(\"Output|fr|Sortie|de|Ausgang|kt|syuturyoku\") -> "
+          "\"Ausgang\"",
+          "SetLocals({disp_string1: \"Ausgang\", slen1: 60})",
+          "Delay(2, \"Ausgang\", [])", "AbortStatus() -> 0"}));
 }
 
 TEST(MethodFrameTest, APromptBufferCutsTheTextToItsSize) {
@@ -172,15 +174,16 @@ TEST(MethodFrameTest, ThePrologueFormsCallInTheirOrder) {
     f.SetStatusHandling(kDeviceForm);
     f.SetStatusHandling(kLibraryForm);
   });
-  EXPECT_EQ(Texts(result.record),
-            (std::vector<std::string>{
-                "ComponentModel.MethodContext(\"DDMethod\", \"test_steps\")",
-                "SetCommStatusHandling(127, 1)", "SetNoDeviceHandling(1)",
-                "SetAllResponseCodesHandling(0)", "SetDeviceStatusHandling(255, 0)",
-                "SetAllResponseCodesHandling(0)",
-                "SetXmtrAllResponseCodesHandling(0)",
-                "SetDeviceStatusHandling(255, 0)",
-                "SetXmtrDeviceStatusHandling(255, 0)"}));
+  EXPECT_EQ(
+      Texts(result.record),
+      (std::vector<std::string>{
+          "ComponentModel.MethodContext(\"DDMethod\", \"test_steps\")",
+          "SetCommStatusHandling(127, 1)", "SetNoDeviceHandling(1)",
+          "SetAllResponseCodesHandling(0)", "SetDeviceStatusHandling(255, 0)",
+          "SetAllResponseCodesHandling(0)",
+          "SetXmtrAllResponseCodesHandling(0)",
+          "SetDeviceStatusHandling(255, 0)",
+          "SetXmtrDeviceStatusHandling(255, 0)"}));
 }
 
 // An item array and a collection of the test's own beside the device's:
@@ -252,7 +255,8 @@ TEST(MethodFrameTest, AReferenceExpressionGivesANameOrNothingWithItsReport) {
       EXPECT_TRUE(result.diagnostics.empty()) << c.index << " " << c.member;
     } else {
       EXPECT_EQ(result.diagnostics, std::vector<std::string>{c.report});
-      EXPECT_EQ(testing::Only(result.record, {"DiagnosticSink.Report"}).size(), 1u);
+      EXPECT_EQ(testing::Only(result.record, {"DiagnosticSink.Report"}).size(),
+                1u);
     }
   }
 }

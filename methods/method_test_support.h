@@ -25,8 +25,8 @@ using memory::ScriptedSend;
 
 class MethodHost : public ComponentOnHost {
  public:
-  MethodRunResult Run(const std::string& method, const MethodScript& script = {},
-                      bool in_abort = false) {
+  MethodRunResult Run(const std::string& method,
+                      const MethodScript& script = {}, bool in_abort = false) {
     return host().RunMethod(method, script, in_abort);
   }
 
@@ -103,29 +103,69 @@ inline std::vector<std::string> Texts(const MethodRunRecord& record) {
   return memory::CallTexts(record);
 }
 
-// The calls of the record, nested runs' included, whose name is one of
-// names, as texts.
-inline std::vector<std::string> Only(const MethodRunRecord& record,
-                                     std::initializer_list<std::string_view> names) {
+// Calls visit on every call of the record in order, nested runs included;
+// a nested run is visited itself (run set) before its calls.
+inline void ForEachCall(const MethodRunRecord& record,
+                        const std::function<void(const RecordedCall&)>& visit) {
+  for (const RecordedCall& call : record.calls) {
+    visit(call);
+    if (call.run) ForEachCall(*call.run, visit);
+  }
+}
+
+// The calls of the record, nested runs' included (each marked "run NAME"),
+// whose name is one of names, as texts.
+inline std::vector<std::string> Only(
+    const MethodRunRecord& record,
+    std::initializer_list<std::string_view> names) {
   std::vector<std::string> out;
-  std::function<void(const MethodRunRecord&)> walk = [&](const MethodRunRecord& r) {
-    for (const RecordedCall& call : r.calls) {
-      if (call.run) {
-        walk(*call.run);
-        continue;
-      }
-      for (std::string_view n : names) {
-        if (call.name == n) out.push_back(memory::CallText(call));
-      }
+  ForEachCall(record, [&](const RecordedCall& call) {
+    if (call.run) out.push_back(memory::CallText(call));
+    for (std::string_view n : names) {
+      if (!call.run && call.name == n) out.push_back(memory::CallText(call));
     }
-  };
-  walk(record);
+  });
   return out;
 }
 
-// The value that the run left in the host for name.
-inline Variant ValueAfter(MethodHost& h, const std::string& name) {
-  return h.host().Value(name);
+// The same without the markers of the nested runs.
+inline std::vector<std::string> CallsNamed(
+    const MethodRunRecord& record,
+    std::initializer_list<std::string_view> names) {
+  std::vector<std::string> out = Only(record, names);
+  std::erase_if(out,
+                [](const std::string& s) { return s.starts_with("run "); });
+  return out;
+}
+
+// Every send of the record, nested runs' included, as "command.transaction"
+// with "@index" when the request carries an index.
+inline std::vector<std::string> Sends(const MethodRunRecord& record) {
+  std::vector<std::string> out;
+  ForEachCall(record, [&](const RecordedCall& call) {
+    const memory::RecordValue* transaction = call.Detail("transaction");
+    if (transaction == nullptr) return;
+    std::string text =
+        memory::ValueText(call.args[0]) + "." + memory::ValueText(*transaction);
+    if (const memory::RecordValue* index = call.Detail("index")) {
+      text += " @" + memory::ValueText(*index);
+    }
+    out.push_back(text);
+  });
+  return out;
+}
+
+// The values assigned to one variable, nested runs' included, in order.
+inline std::vector<std::string> Assigned(const MethodRunRecord& record,
+                                         const std::string& variable) {
+  std::vector<std::string> out;
+  ForEachCall(record, [&](const RecordedCall& call) {
+    if (call.name.starts_with("Assign") && call.name != "AssignVariable" &&
+        memory::ValueText(call.args[0]) == "\"" + variable + "\"") {
+      out.push_back(memory::ValueText(call.args[1]));
+    }
+  });
+  return out;
 }
 
 }  // namespace torvelin::testing

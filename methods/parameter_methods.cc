@@ -10,7 +10,8 @@ namespace {
 
 constexpr int32_t kRead = 174;   // read_index_parameter
 constexpr int32_t kWrite = 175;  // write_index_parameter
-constexpr int32_t kReadAssignments = 50;  // read_transmitter_variable_assignments
+constexpr int32_t kReadAssignments =
+    50;  // read_transmitter_variable_assignments
 
 struct ParameterMethod {
   std::string_view name;

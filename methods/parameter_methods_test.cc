@@ -6,13 +6,13 @@
 namespace torvelin {
 namespace {
 
+using memory::MethodRunResult;
+using memory::MethodScript;
 using testing::Device;
 using testing::MethodHost;
 using testing::NoDevice;
 using testing::Reply;
 using testing::Texts;
-using memory::MethodRunResult;
-using memory::MethodScript;
 
 // The methods, their parameter numbers and commands, with the variable
 // that the parameter table names at each number.
@@ -44,15 +44,18 @@ constexpr Case kCases[] = {
     {"write_measurand_combined", 231, 175, "parMeasurandCombined"},
 };
 
-TEST(ParameterMethodsTest, EachMovesItsParameterThroughItsCommandAndNothingElse) {
+TEST(ParameterMethodsTest,
+     EachMovesItsParameterThroughItsCommandAndNothingElse) {
   for (const Case& c : kCases) {
     MethodHost h;
     h.Set(c.variable, Variant::Integer(1));
     MethodScript script;
     // The device answers with 4 for every read and echoes every write.
-    script.sends = {Device(174, 1, c.parameter, {Reply(0, {Variant::Integer(4)})})};
+    script.sends = {
+        Device(174, 1, c.parameter, {Reply(0, {Variant::Integer(4)})})};
     const MethodRunResult result = h.Run(c.method, script);
-    const std::string send = c.command == 174 ? "SendCommand(174)" : "SendCommand(175)";
+    const std::string send =
+        c.command == 174 ? "SendCommand(174)" : "SendCommand(175)";
     EXPECT_EQ(Texts(result.record),
               (std::vector<std::string>{
                   "ComponentModel.MethodContext(\"DDMethod\", \"" +
@@ -75,34 +78,39 @@ TEST(ParameterMethodsTest, EachMovesItsParameterThroughItsCommandAndNothingElse)
     }
     // The parameter number served the command of the run only.
     EXPECT_TRUE(result.saved.empty());
-    EXPECT_EQ(h.host().Value("variable_array_index").type(), VariantType::kEmpty);
+    EXPECT_EQ(h.host().Value("variable_array_index").type(),
+              VariantType::kEmpty);
   }
 }
 
 TEST(ParameterMethodsTest, ReadCommand50ReadsTheAssignmentsWithoutANumber) {
   MethodHost h;
   MethodScript script;
-  script.sends = {Device(50, -1, -1,
-                         {Reply(0, {Variant::Integer(1), Variant::Integer(2),
-                                    Variant::Integer(3), Variant::Integer(4)})})};
+  script.sends = {
+      Device(50, -1, -1,
+             {Reply(0, {Variant::Integer(1), Variant::Integer(2),
+                        Variant::Integer(3), Variant::Integer(4)})})};
   const MethodRunResult result = h.Run("read_command50", script);
-  EXPECT_EQ(Texts(result.record),
-            (std::vector<std::string>{
-                "ComponentModel.MethodContext(\"DDMethod\", \"read_command50\")",
-                "SendCommand(50)", "AbortStatus() -> 0"}));
+  EXPECT_EQ(
+      Texts(result.record),
+      (std::vector<std::string>{
+          "ComponentModel.MethodContext(\"DDMethod\", \"read_command50\")",
+          "SendCommand(50)", "AbortStatus() -> 0"}));
   EXPECT_EQ(h.host().Value("fourth_variable_code"), Variant::Integer(4));
 }
 
-TEST(ParameterMethodsTest, AFailedSendThatAbortsEndsTheMethodAfterItsEmptyAbortList) {
+TEST(ParameterMethodsTest,
+     AFailedSendThatAbortsEndsTheMethodAfterItsEmptyAbortList) {
   MethodHost h;
   MethodScript script;
   script.sends = {Device(174, -1, -1, {NoDevice()})};
   const MethodRunResult result = h.Run("read_flow_unit", script);
   EXPECT_EQ(result.abort_status, memory::kAbortBySend);
   const std::vector<std::string> calls = Texts(result.record);
-  EXPECT_EQ(std::vector<std::string>(calls.begin() + 3, calls.end()),
-            (std::vector<std::string>{"AbortStatus() -> 2", "AbortMethods() -> []",
-                                      "AbortMethods() -> []"}));
+  EXPECT_EQ(
+      std::vector<std::string>(calls.begin() + 3, calls.end()),
+      (std::vector<std::string>{"AbortStatus() -> 2", "AbortMethods() -> []",
+                                "AbortMethods() -> []"}));
 }
 
 TEST(ParameterMethodsTest, ARefusedCommandChangesNothingElse) {

@@ -5,14 +5,14 @@
 namespace torvelin {
 namespace {
 
+using memory::MethodRunResult;
+using memory::MethodScript;
 using testing::Device;
 using testing::MethodHost;
 using testing::NoDevice;
 using testing::Only;
 using testing::Reply;
 using testing::Texts;
-using memory::MethodRunResult;
-using memory::MethodScript;
 
 const std::vector<std::string> kDevicePrologue = {
     "SetCommStatusHandling(127, 1)", "SetNoDeviceHandling(1)",
@@ -28,11 +28,12 @@ TEST(ResetMethodsTest, ResetingEndsACountdownOfOneWithTheRefreshCue) {
   MethodHost h;
   h.Set("RESETING_LOCAL", Variant::Integer(1));
   std::vector<std::string> expected = kDevicePrologue;
-  expected.insert(expected.end(),
-                  {"IntegerValue(\"RESETING_LOCAL\") -> 1", "SendCommand(0)",
-                   "AbortStatus() -> 0", "IntegerValue(\"RESETING_LOCAL\") -> 1",
-                   "AssignInteger(\"__JOV__INVOKEFUNCTIONID\", -2)",
-                   "AssignInteger(\"RESETING_LOCAL\", 0)", "SaveValues()"});
+  expected.insert(
+      expected.end(),
+      {"IntegerValue(\"RESETING_LOCAL\") -> 1", "SendCommand(0)",
+       "AbortStatus() -> 0", "IntegerValue(\"RESETING_LOCAL\") -> 1",
+       "AssignInteger(\"__JOV__INVOKEFUNCTIONID\", -2)",
+       "AssignInteger(\"RESETING_LOCAL\", 0)", "SaveValues()"});
   EXPECT_EQ(WithoutContext(h.Run("GlobalBehavior_Reseting")), expected);
   EXPECT_EQ(h.host().Value("RESETING_LOCAL"), Variant::Integer(0));
 }
@@ -73,15 +74,16 @@ TEST(ResetMethodsTest, StaticRefreshCountsDownFrom25AndStaysAtOne) {
   std::vector<std::string> assigned;
   for (int run = 0; run < 27; ++run) {
     const MethodRunResult result = h.Run("GlobalBehavior_Static_Refresh");
-    const std::vector<std::string> calls = Only(result.record, {"AssignInteger"});
+    const std::vector<std::string> calls =
+        Only(result.record, {"AssignInteger"});
     ASSERT_EQ(calls.size(), 1u);
     assigned.push_back(calls[0]);
     EXPECT_EQ(Only(result.record, {"SendCommand", "AbortStatus"}).size(), 0u);
   }
   EXPECT_EQ(assigned[0], "AssignInteger(\"RESETING_LOCAL\", 25)");
   for (int run = 1; run < 25; ++run) {
-    EXPECT_EQ(assigned[run],
-              "AssignInteger(\"RESETING_LOCAL\", " + std::to_string(25 - run) + ")");
+    EXPECT_EQ(assigned[run], "AssignInteger(\"RESETING_LOCAL\", " +
+                                 std::to_string(25 - run) + ")");
   }
   EXPECT_EQ(assigned[25], "AssignInteger(\"__JOV__INVOKEFUNCTIONID\", -2)");
   EXPECT_EQ(assigned[26], "AssignInteger(\"__JOV__INVOKEFUNCTIONID\", -2)");
@@ -117,9 +119,12 @@ TEST(ResetMethodsTest, TheCountdownStartersAssignAndSave) {
 
 TEST(ResetMethodsTest, ResetCcfShowsTheResponseStatusOnlyWhenRefused) {
   const std::vector<std::string> prologue = {
-      "SetAllResponseCodesHandling(0)", "SetXmtrAllResponseCodesHandling(0)",
-      "SetDeviceStatusHandling(255, 0)", "SetXmtrDeviceStatusHandling(255, 0)",
-      "Send(38, \"status\")", "AbortStatus() -> 0"};
+      "SetAllResponseCodesHandling(0)",
+      "SetXmtrAllResponseCodesHandling(0)",
+      "SetDeviceStatusHandling(255, 0)",
+      "SetXmtrDeviceStatusHandling(255, 0)",
+      "Send(38, \"status\")",
+      "AbortStatus() -> 0"};
   {
     MethodHost h;
     EXPECT_EQ(WithoutContext(h.Run("__JOV__ResetCCFMethod")), prologue);

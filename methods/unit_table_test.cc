@@ -42,8 +42,9 @@ TEST(UnitTableTest, EachQuantityHasOneBaseRowAndOnlyTemperaturesHaveOffsets) {
     int32_t base;
     const char* label;
   } quantities[] = {
-      {0, 3, 0, "|en|°C"},      {4, 23, 10, "|en|Pa"},  {24, 29, 27, "|en|m²"},
-      {30, 64, 64, "|en|m³/s"}, {65, 81, 66, "|en|kg/s"}, {82, 87, 83, "|en|kg"},
+      {0, 3, 0, "|en|°C"},       {4, 23, 10, "|en|Pa"},
+      {24, 29, 27, "|en|m²"},    {30, 64, 64, "|en|m³/s"},
+      {65, 81, 66, "|en|kg/s"},  {82, 87, 83, "|en|kg"},
       {88, 92, 88, "|en|kg/m³"}, {93, 99, 96, "|en|m"},
   };
   for (const auto& q : quantities) {
@@ -69,7 +70,8 @@ TEST(UnitTableTest, EachQuantityHasOneBaseRowAndOnlyTemperaturesHaveOffsets) {
   EXPECT_EQ(with_offset, 3);
 }
 
-TEST(UnitTableTest, RowsWithEqualNumbersStaySeparateAndASecondRunAddsThemAgain) {
+TEST(UnitTableTest,
+     RowsWithEqualNumbersStaySeparateAndASecondRunAddsThemAgain) {
   MethodHost h;
   h.Run("__JOV__init_unit_table");
   h.Run("__JOV__init_unit_table");

@@ -39,11 +39,11 @@ void OnlyKeys(const Json& object, const std::string& where,
 int64_t Integer(const Json& value, const std::string& where, int64_t lowest,
                 int64_t highest) {
   if (!value.is_number_integer()) Fail(where, "expected a whole number");
-  const int64_t number = value.is_number_unsigned()
-                             ? static_cast<int64_t>(std::min<uint64_t>(
-                                   value.get<uint64_t>(),
-                                   std::numeric_limits<int64_t>::max()))
-                             : value.get<int64_t>();
+  const int64_t number =
+      value.is_number_unsigned()
+          ? static_cast<int64_t>(std::min<uint64_t>(
+                value.get<uint64_t>(), std::numeric_limits<int64_t>::max()))
+          : value.get<int64_t>();
   if (number < lowest || number > highest) {
     Fail(where, "expected a number from " + std::to_string(lowest) + " to " +
                     std::to_string(highest));
@@ -109,17 +109,19 @@ DeviceAnswer Answer(const Json& reply, const std::string& where) {
 
 ScriptedSend Send(const Json& entry, const std::string& where) {
   if (!entry.is_object()) Fail(where, "expected an object");
-  OnlyKeys(entry, where, {"command", "transaction", "index", "reply", "replies"});
+  OnlyKeys(entry, where,
+           {"command", "transaction", "index", "reply", "replies"});
   if (!entry.contains("command")) Fail(where, "missing key \"command\"");
   ScriptedSend send;
-  send.command =
-      static_cast<int32_t>(Integer(entry["command"], where + ".command", 0, 255));
+  send.command = static_cast<int32_t>(
+      Integer(entry["command"], where + ".command", 0, 255));
   if (entry.contains("transaction")) {
     send.transaction = static_cast<int32_t>(
         Integer(entry["transaction"], where + ".transaction", 0, 255));
   }
   if (entry.contains("index")) {
-    send.index = Integer(entry["index"], where + ".index", INT32_MIN, INT32_MAX);
+    send.index =
+        Integer(entry["index"], where + ".index", INT32_MIN, INT32_MAX);
   }
   if (entry.contains("reply") == entry.contains("replies")) {
     Fail(where, "expected one of \"reply\" and \"replies\"");
@@ -139,6 +141,36 @@ ScriptedSend Send(const Json& entry, const std::string& where) {
   return send;
 }
 
+// "abort" or "ignore".
+bool Action(const Json& value, const std::string& where) {
+  if (value == "abort") return true;
+  if (value == "ignore") return false;
+  Fail(where, "expected \"abort\" or \"ignore\"");
+}
+
+memory::StatusHandling Handling(const Json& entry, const std::string& where) {
+  if (!entry.is_object()) Fail(where, "expected an object");
+  OnlyKeys(entry, where,
+           {"communication", "no_device", "response_codes", "device_status"});
+  memory::StatusHandling handling;
+  if (entry.contains("communication")) {
+    handling.communication_bits =
+        Action(entry["communication"], where + ".communication") ? 0x7F : 0;
+  }
+  if (entry.contains("no_device")) {
+    handling.no_device = Action(entry["no_device"], where + ".no_device");
+  }
+  if (entry.contains("response_codes")) {
+    handling.response_codes =
+        Action(entry["response_codes"], where + ".response_codes");
+  }
+  if (entry.contains("device_status")) {
+    handling.device_status_bits =
+        Action(entry["device_status"], where + ".device_status") ? 0xFF : 0;
+  }
+  return handling;
+}
+
 PromptAnswer UserAnswer(const Json& entry, const std::string& where) {
   PromptAnswer answer;
   if (entry.is_string()) {
@@ -148,10 +180,12 @@ PromptAnswer UserAnswer(const Json& entry, const std::string& where) {
       answer.kind = PromptAnswer::Kind::kAbort;
       return answer;
     }
-    Fail(where, "expected \"ok\", \"abort\", {\"select\": N} or {\"value\": V}");
+    Fail(where,
+         "expected \"ok\", \"abort\", {\"select\": N} or {\"value\": V}");
   }
   if (!entry.is_object() || entry.size() != 1) {
-    Fail(where, "expected \"ok\", \"abort\", {\"select\": N} or {\"value\": V}");
+    Fail(where,
+         "expected \"ok\", \"abort\", {\"select\": N} or {\"value\": V}");
   }
   if (entry.contains("select")) {
     answer.kind = PromptAnswer::Kind::kSelect;
@@ -182,8 +216,11 @@ std::optional<MethodScript> ParseMethodScript(const std::string& text,
   }
   try {
     if (!doc.is_object()) Fail("script", "expected an object");
-    OnlyKeys(doc, "script", {"language", "device", "user"});
+    OnlyKeys(doc, "script", {"language", "handling", "device", "user"});
     MethodScript script;
+    if (doc.contains("handling")) {
+      script.handling = Handling(doc["handling"], "handling");
+    }
     if (doc.contains("language")) {
       if (!doc["language"].is_string() ||
           doc["language"].get<std::string>().size() != 2) {

@@ -3,6 +3,8 @@
 //
 //   {
 //     "language": "de",
+//     "handling": {"communication": "abort", "no_device": "ignore",
+//                  "response_codes": "ignore", "device_status": "ignore"},
 //     "device": [
 //       {"command": 174, "transaction": 1, "index": 15,
 //        "reply": {"response_code": 0, "device_status": 0, "values": [3]}},

@@ -47,7 +47,8 @@ Json ValueJson(const RecordValue& value) {
       return ScalarJson(value.scalar);
     case RecordValue::Kind::kList: {
       Json list = Json::array();
-      for (const RecordValue& entry : value.list) list.push_back(ValueJson(entry));
+      for (const RecordValue& entry : value.list)
+        list.push_back(ValueJson(entry));
       return list;
     }
     case RecordValue::Kind::kMap: {
@@ -215,7 +216,9 @@ int RunMethodCommand(const std::string& module_path,
     memory::MemoryHost host(model);
     model->Release();
     host.RegisterAll();
-    if (host.registry()->Find(options.method, Code(DDItemKind::METHOD)).IsNothing()) {
+    if (host.registry()
+            ->Find(options.method, Code(DDItemKind::METHOD))
+            .IsNothing()) {
       err << "torvelin-host: no method named " << QuoteArgument(options.method)
           << "\n";
       return kExitUsage;

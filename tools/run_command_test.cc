@@ -1,10 +1,11 @@
 #include "tools/run_command.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
+#include "settings/unlock_codes.h"
 #include "tools/host_cli.h"
 #include "tools/method_script_file.h"
 
@@ -34,8 +35,9 @@ std::string ScriptFile(const std::string& name, const std::string& text) {
 std::vector<std::string> CallNames(const Json& calls) {
   std::vector<std::string> names;
   for (const Json& call : calls) {
-    names.push_back(call.contains("call") ? call["call"].get<std::string>()
-                                          : "run " + call["run"].get<std::string>());
+    names.push_back(call.contains("call")
+                        ? call["call"].get<std::string>()
+                        : "run " + call["run"].get<std::string>());
   }
   return names;
 }
@@ -46,16 +48,17 @@ TEST(RunCommandTest, ASingleParameterReadMakesItsFourCallsAndNothingElse) {
   const Json doc = Json::parse(run.out);
   ASSERT_EQ(doc["runs"].size(), 1u);
   const Json& calls = doc["runs"][0]["calls"];
-  EXPECT_EQ(CallNames(calls),
-            (std::vector<std::string>{"ComponentModel.MethodContext",
-                                      "AssignInteger", "SendCommand",
-                                      "AbortStatus"}));
+  EXPECT_EQ(
+      CallNames(calls),
+      (std::vector<std::string>{"ComponentModel.MethodContext", "AssignInteger",
+                                "SendCommand", "AbortStatus"}));
   EXPECT_EQ(calls[0]["args"][1], "read_display_mainline_format");
   EXPECT_EQ(calls[1]["args"], Json::parse(R"(["variable_array_index", 15])"));
   EXPECT_EQ(calls[2]["args"], Json::parse("[174]"));
   EXPECT_EQ(calls[2]["transaction"], 1);
   EXPECT_EQ(calls[3]["result"], 0);
-  EXPECT_EQ(doc["runs"][0]["unsaved"], Json::parse(R"({"variable_array_index": 15})"));
+  EXPECT_EQ(doc["runs"][0]["unsaved"],
+            Json::parse(R"({"variable_array_index": 15})"));
 }
 
 TEST(RunCommandTest, TheUnitTableMakesOneHundredAddUnitCalls) {
@@ -65,7 +68,8 @@ TEST(RunCommandTest, TheUnitTableMakesOneHundredAddUnitCalls) {
   const Json& calls = doc["runs"][0]["calls"];
   std::vector<int> indexes;
   for (const Json& call : calls) {
-    if (call["call"] == "AddUnit") indexes.push_back(call["args"][0].get<int>());
+    if (call["call"] == "AddUnit")
+      indexes.push_back(call["args"][0].get<int>());
   }
   ASSERT_EQ(indexes.size(), 100u);
   EXPECT_EQ(indexes[34], 64);
@@ -91,7 +95,8 @@ TEST(RunCommandTest, RepeatedRunsCarryTheSavedValuesOver) {
   }
   EXPECT_EQ(assigned[25], Json::array({"__JOV__INVOKEFUNCTIONID", -2}));
   EXPECT_EQ(assigned[26], Json::array({"__JOV__INVOKEFUNCTIONID", -2}));
-  EXPECT_EQ(runs[26]["saved"], Json::parse(R"({"__JOV__INVOKEFUNCTIONID": -2})"));
+  EXPECT_EQ(runs[26]["saved"],
+            Json::parse(R"({"__JOV__INVOKEFUNCTIONID": -2})"));
 }
 
 TEST(RunCommandTest, TheDumpShowsTheLoopTestsLabelAndFlags) {
@@ -99,7 +104,8 @@ TEST(RunCommandTest, TheDumpShowsTheLoopTestsLabelAndFlags) {
   ASSERT_EQ(run.status, 0) << run.err;
   const Json doc = Json::parse(run.out);
   const Json& object = doc["items"][0]["attributes"]["object"];
-  EXPECT_EQ(object["Label"], "Loop test|fr|Test boucle|de|Meßkreistest|kt|ru-putesuto");
+  EXPECT_EQ(object["Label"],
+            "Loop test|fr|Test boucle|de|Meßkreistest|kt|ru-putesuto");
   // The loop test sets no class flag: the host's set stays as it was.
   EXPECT_EQ(object["ClassFlags"], Json::object());
 }
@@ -109,13 +115,52 @@ TEST(RunCommandTest, AScriptAnswersForTheDeviceAndTheUser) {
     "language": "de",
     "device": [{"command": 38, "reply": {"response_code": 16}}]
   })");
-  const RunResult run = Host({"run", "__JOV__ResetCCFMethod", "--script", path});
+  const RunResult run =
+      Host({"run", "__JOV__ResetCCFMethod", "--script", path});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json doc = Json::parse(run.out);
   const Json& calls = doc["runs"][0]["calls"];
   const Json& shown = calls[calls.size() - 2];
   EXPECT_EQ(shown["call"], "DisplayResponseStatus");
   EXPECT_EQ(shown["args"], Json::parse("[38, 16]"));
+}
+
+TEST(RunCommandTest, ARefusedUnlockWriteEndsTheDownloadWithoutAnotherSend) {
+  const std::string path = ScriptFile("locked.json", R"({
+    "device": [{"command": 175, "index": 156, "reply": {"response_code": 7}}]
+  })");
+  const RunResult run = Host({"run", "__JOV__pre_download", "--script", path,
+                              "--set", "parSWLock=500"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json doc = Json::parse(run.out);
+  const Json& result = doc["runs"][0];
+  std::vector<Json> sends;
+  for (const Json& call : result["calls"]) {
+    if (call.contains("transaction")) sends.push_back(call["args"]);
+  }
+  EXPECT_EQ(sends, (std::vector<Json>{Json::parse("[174]"),
+                                      Json::parse(R"([175, "status"])")}));
+  EXPECT_EQ(result["saved"]["__JOV__abort_process"], 1);
+  EXPECT_EQ(result["saved"]["DownloadActive"], 0);
+  EXPECT_EQ(result["saved"]["parSWLock"], "(hidden)");
+  EXPECT_EQ(result["abort_status"], 1);
+  // The unlock code is never printed.
+  EXPECT_EQ(run.out.find(std::to_string(kUnlockCode2)), std::string::npos);
+}
+
+TEST(RunCommandTest, TheScriptSetsUpTheHostsStatusHandling) {
+  const std::string path = ScriptFile("handling.json", R"({
+    "handling": {"communication": "ignore", "no_device": "ignore",
+                 "response_codes": "abort", "device_status": "ignore"},
+    "device": [{"command": 174, "reply": "no device"}]
+  })");
+  const RunResult run = Host({"run", "read_flow_unit", "--script", path});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Json::parse(run.out)["runs"][0]["abort_status"], 0);
+  std::string error;
+  EXPECT_FALSE(
+      ParseMethodScript(R"({"handling": {"no_device": "retry"}})", error));
+  EXPECT_NE(error.find("handling.no_device"), std::string::npos) << error;
 }
 
 TEST(RunCommandTest, RefusesAMalformedScriptNamingTheLineOrTheKey) {
@@ -150,7 +195,8 @@ TEST(RunCommandTest, RefusesAnUnknownMethodAndABadCommandLine) {
   EXPECT_NE(Host({"run", "tag"}).status, 0);  // a variable, not a method
   EXPECT_EQ(Host({"run"}).status, 2);
   EXPECT_EQ(Host({"run", "loop_test", "--repeat", "0"}).status, 2);
-  EXPECT_EQ(Host({"run", "loop_test", "--set", "no_such_variable=1"}).status, 2);
+  EXPECT_EQ(Host({"run", "loop_test", "--set", "no_such_variable=1"}).status,
+            2);
   EXPECT_EQ(Host({"run", "loop_test", "--script", "/no/such/file"}).status, 2);
 }
 
@@ -164,7 +210,8 @@ TEST(RunCommandTest, ParsesEveryFormOfTheScript) {
                    {"communication": 136}]}
     ],
     "user": ["ok", "abort", {"select": 3}, {"value": -4}]
-  })", error);
+  })",
+                                                                       error);
   ASSERT_TRUE(script) << error;
   EXPECT_EQ(script->language, "fr");
   const memory::ScriptedSend& send = script->sends.at(0);

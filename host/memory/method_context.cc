@@ -37,7 +37,8 @@ bool IsLockCodeVariable(std::string_view name) {
   return name == "parSWLock" || name == "SWLock_BACKUP";
 }
 
-std::string LanguageSection(const std::string& text, std::string_view language) {
+std::string LanguageSection(const std::string& text,
+                            std::string_view language) {
   // Sections start at "|xx|"; text before the first tag is English.
   struct Section {
     std::string_view tag;
@@ -107,7 +108,8 @@ Ref<MethodContext> MethodRun::OpenContext(const Ref<HostObject>& obj,
   call.name = "ComponentModel.MethodContext";
   call.args = {Str(obj.IsNothing() ? "Nothing" : obj->TraceLabel()), Str(name)};
   record->calls.push_back(std::move(call));
-  Ref<MemoryMethodContext> context = New<MemoryMethodContext>(this, record);
+  Ref<MemoryMethodContext> context =
+      New<MemoryMethodContext>(this, record, script_.handling);
   contexts_.push_back(context);
   return context;
 }
@@ -118,7 +120,8 @@ void MethodRun::RecordService(RecordedCall call, bool of_abort_protocol) {
   open_.back()->calls.push_back(std::move(call));
 }
 
-RecordValue MethodRun::Shown(const std::string& name, const Variant& value) const {
+RecordValue MethodRun::Shown(const std::string& name,
+                             const Variant& value) const {
   return RecordValue::Of(value, IsLockCodeVariable(name));
 }
 
@@ -159,7 +162,8 @@ DeviceAnswer MethodRun::Reply(int32_t command, int32_t transaction,
     const ScriptedSend& s = script_.sends[i];
     if (s.command != command) continue;
     if (s.transaction && *s.transaction != transaction) continue;
-    if (s.index && !(index && index->NumericEquals(static_cast<double>(*s.index)))) {
+    if (s.index &&
+        !(index && index->NumericEquals(static_cast<double>(*s.index)))) {
       continue;
     }
     const int score = (s.transaction ? 1 : 0) + (s.index ? 2 : 0);
@@ -181,8 +185,8 @@ PromptAnswer MethodRun::NextAnswer(bool confirmable, PromptAnswer::Kind kind,
   scripted = false;
   if (next_prompt_ < script_.prompts.size()) {
     const PromptAnswer& next = script_.prompts[next_prompt_];
-    const bool fits = next.kind == PromptAnswer::Kind::kAbort ||
-                      next.kind == kind;
+    const bool fits =
+        next.kind == PromptAnswer::Kind::kAbort || next.kind == kind;
     if (fits) {
       ++next_prompt_;
       scripted = true;
@@ -190,7 +194,8 @@ PromptAnswer MethodRun::NextAnswer(bool confirmable, PromptAnswer::Kind kind,
     }
   }
   PromptAnswer answer;
-  answer.kind = confirmable ? PromptAnswer::Kind::kOk : PromptAnswer::Kind::kAbort;
+  answer.kind =
+      confirmable ? PromptAnswer::Kind::kOk : PromptAnswer::Kind::kAbort;
   return answer;
 }
 
@@ -201,7 +206,8 @@ MethodRunResult MethodRun::Finish(std::optional<HostError> error,
   // variable returns to its value before the run's first unsaved
   // assignment.
   for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
-    result.unsaved.emplace_back(it->first, Shown(it->first, host_->Value(it->first)));
+    result.unsaved.emplace_back(it->first,
+                                Shown(it->first, host_->Value(it->first)));
     host_->SetValue(it->first, it->second);
   }
   std::reverse(result.unsaved.begin(), result.unsaved.end());
@@ -209,7 +215,8 @@ MethodRunResult MethodRun::Finish(std::optional<HostError> error,
   for (const std::string& name : saved_) {
     result.saved.emplace_back(name, Shown(name, host_->Value(name)));
   }
-  if (!contexts_.empty()) result.abort_status = contexts_.front()->abort_status();
+  if (!contexts_.empty())
+    result.abort_status = contexts_.front()->abort_status();
   result.record = std::move(root_);
   result.diagnostics = std::move(diagnostics);
   result.error = std::move(error);
@@ -244,16 +251,19 @@ int64_t MemoryMethodContext::ReadInteger(const std::string& name,
                     "Overflow");
   }
   const int64_t result = static_cast<int64_t>(rounded);
-  record.result = run_->Shown(name, Variant::Long(static_cast<int32_t>(result)));
+  record.result =
+      run_->Shown(name, Variant::Long(static_cast<int32_t>(result)));
   return result;
 }
 
 int16_t MemoryMethodContext::IntegerValue(const std::string& name) {
-  return static_cast<int16_t>(ReadInteger(name, "IntegerValue", INT16_MIN, INT16_MAX));
+  return static_cast<int16_t>(
+      ReadInteger(name, "IntegerValue", INT16_MIN, INT16_MAX));
 }
 
 int32_t MemoryMethodContext::LongValue(const std::string& name) {
-  return static_cast<int32_t>(ReadInteger(name, "LongValue", INT32_MIN, INT32_MAX));
+  return static_cast<int32_t>(
+      ReadInteger(name, "LongValue", INT32_MIN, INT32_MAX));
 }
 
 double MemoryMethodContext::FloatValue(const std::string& name) {
@@ -267,13 +277,15 @@ void MemoryMethodContext::Assign(const char* call, const std::string& name,
                                  Variant value) {
   RecordedCall& record = Record(call, {Str(name), run_->Shown(name, value)});
   if (!run_->Known(name)) {
-    record.details.emplace_back("assigned", RecordValue::Of(Variant::Boolean(false)));
+    record.details.emplace_back("assigned",
+                                RecordValue::Of(Variant::Boolean(false)));
     return;
   }
   run_->Assign(name, std::move(value));
 }
 
-void MemoryMethodContext::AssignInteger(const std::string& name, int16_t value) {
+void MemoryMethodContext::AssignInteger(const std::string& name,
+                                        int16_t value) {
   Assign("AssignInteger", name, Variant::Integer(value));
 }
 
@@ -290,9 +302,11 @@ void MemoryMethodContext::AssignFloat(const std::string& name, double value,
 
 void MemoryMethodContext::AssignVariable(const std::string& destination,
                                          const std::string& source) {
-  RecordedCall& record = Record("AssignVariable", {Str(destination), Str(source)});
+  RecordedCall& record =
+      Record("AssignVariable", {Str(destination), Str(source)});
   if (!run_->Known(destination) || !run_->Known(source)) {
-    record.details.emplace_back("assigned", RecordValue::Of(Variant::Boolean(false)));
+    record.details.emplace_back("assigned",
+                                RecordValue::Of(Variant::Boolean(false)));
     return;
   }
   run_->Assign(destination, run_->Read(source));
@@ -371,10 +385,10 @@ void MemoryMethodContext::Transact(RecordedCall& call, int32_t command,
           const bool has_name = !item->Reference.get().IsNothing();
           if (at < 2) {
             if (has_name) {
-              run_->WriteFromDevice(item->Reference->Name(),
-                                    Variant::Integer(static_cast<int16_t>(
-                                        at == 0 ? answer.response_code
-                                                : answer.device_status)));
+              run_->WriteFromDevice(
+                  item->Reference->Name(),
+                  Variant::Integer(static_cast<int16_t>(
+                      at == 0 ? answer.response_code : answer.device_status)));
             }
             continue;
           }
@@ -404,11 +418,13 @@ void MemoryMethodContext::Transact(RecordedCall& call, int32_t command,
       call.details.emplace_back("communication", Int(answer.communication));
       // Bit 7 marks the byte as communication status; bits 0 to 6 tell
       // the error.
-      abort = (answer.communication & kCommunicationBits & comm_abort_bits_) != 0;
+      abort =
+          (answer.communication & kCommunicationBits & comm_abort_bits_) != 0;
       break;
     case DeviceAnswer::Outcome::kNoDevice:
       first_status = kNoDeviceStatusByte;
-      call.details.emplace_back("no_device", RecordValue::Of(Variant::Boolean(true)));
+      call.details.emplace_back("no_device",
+                                RecordValue::Of(Variant::Boolean(true)));
       abort = no_device_abort_;
       break;
   }
@@ -429,12 +445,15 @@ void MemoryMethodContext::SendCommand(int32_t command) {
   Transact(call, command, std::nullopt, nullptr);
 }
 
-void MemoryMethodContext::SendCommandTrans(int32_t command, int32_t transaction) {
-  RecordedCall& call = Record("SendCommandTrans", {Int(command), Int(transaction)});
+void MemoryMethodContext::SendCommandTrans(int32_t command,
+                                           int32_t transaction) {
+  RecordedCall& call =
+      Record("SendCommandTrans", {Int(command), Int(transaction)});
   Transact(call, command, transaction, nullptr);
 }
 
-void MemoryMethodContext::Send(int32_t command, const Ref<DDTextBuffer>& status) {
+void MemoryMethodContext::Send(int32_t command,
+                               const Ref<DDTextBuffer>& status) {
   RecordedCall& call = Record("Send", {Int(command), Str("status")});
   Transact(call, command, std::nullopt, status);
 }
@@ -461,7 +480,8 @@ void MemoryMethodContext::SetCommStatusHandling(int32_t mask, int32_t action) {
   SetBits(comm_abort_bits_, mask, action);
 }
 
-void MemoryMethodContext::SetDeviceStatusHandling(int32_t mask, int32_t action) {
+void MemoryMethodContext::SetDeviceStatusHandling(int32_t mask,
+                                                  int32_t action) {
   Record("SetDeviceStatusHandling", {Int(mask), Int(action)});
   SetBits(device_abort_bits_, mask, action);
 }
@@ -506,7 +526,8 @@ PromptAnswer MemoryMethodContext::Answer(RecordedCall& call, bool confirmable,
       break;
     case PromptAnswer::Kind::kAbort:
       call.details.emplace_back(
-          "answer", Str(scripted ? "abort" : "abort (the script has no answer)"));
+          "answer",
+          Str(scripted ? "abort" : "abort (the script has no answer)"));
       abort_status_ |= kAbortByUser;
       break;
   }
@@ -574,12 +595,14 @@ void MemoryMethodContext::GetDeviceVariableValue(const std::string& prompt,
   if (run_->Known(name)) {
     run_->Assign(name, answer.value);
   } else {
-    call.details.emplace_back("assigned", RecordValue::Of(Variant::Boolean(false)));
+    call.details.emplace_back("assigned",
+                              RecordValue::Of(Variant::Boolean(false)));
   }
 }
 
 void MemoryMethodContext::DisplayResponseStatus(int32_t command, int32_t code) {
-  RecordedCall& call = Record("DisplayResponseStatus", {Int(command), Int(code)});
+  RecordedCall& call =
+      Record("DisplayResponseStatus", {Int(command), Int(code)});
   std::string text;
   Ref<DDHartCommand> cmd = run_->host_->Command(command);
   if (!cmd.IsNothing() && !cmd->ResponseCodes.get().IsNothing()) {
@@ -587,7 +610,8 @@ void MemoryMethodContext::DisplayResponseStatus(int32_t command, int32_t code) {
       if (rc->Code.get() == code) text = rc->Description.get();
     }
   }
-  call.details.emplace_back("shown", Str(LanguageSection(text, run_->script_.language)));
+  call.details.emplace_back("shown",
+                            Str(LanguageSection(text, run_->script_.language)));
 }
 
 void MemoryMethodContext::VariableId(const std::string& name, int32_t& id) {
@@ -608,7 +632,8 @@ void MemoryMethodContext::SetLocals(const Ref<OrderedCollection>& locals) {
   if (!locals.IsNothing()) {
     for (const auto& [key, value] : locals->entries()) {
       Variant v = value;
-      if (auto handle = std::dynamic_pointer_cast<LocalReference>(v.AsObject())) {
+      if (auto handle =
+              std::dynamic_pointer_cast<LocalReference>(v.AsObject())) {
         v = handle->Value();
       }
       if (auto buffer = std::dynamic_pointer_cast<DDTextBuffer>(v.AsObject())) {
@@ -667,9 +692,9 @@ void MemoryMethodContext::RemoveAbortMethod(const std::string& name, bool& ok) {
 void MemoryMethodContext::AddUnit(int32_t index, double factor, double offset,
                                   const std::string& label,
                                   const std::string& extra) {
-  Record("AddUnit", {Int(index), RecordValue::Of(Variant::Double(factor)),
-                     RecordValue::Of(Variant::Double(offset)), Str(label),
-                     Str(extra)});
+  Record("AddUnit",
+         {Int(index), RecordValue::Of(Variant::Double(factor)),
+          RecordValue::Of(Variant::Double(offset)), Str(label), Str(extra)});
   run_->host_->AddUnitRow({index, factor, offset, label, extra});
 }
 

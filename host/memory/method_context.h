@@ -16,9 +16,10 @@
 // store as the device's own values: they last without SaveValues and replace
 // an unsaved assignment of the same variable.
 //
-// Status handling starts as: every communication-status bit ABORT, no device
-// ABORT, response codes IGNORE, device-status bits IGNORE. The transmitter
-// forms (SetXmtr...) apply to command 48 only, which no method sends.
+// Status handling starts as the script's host set it up (by default: every
+// communication-status bit ABORT, no device ABORT, response codes IGNORE,
+// device-status bits IGNORE). The transmitter forms (SetXmtr...) apply to
+// command 48 only, which no method sends.
 #ifndef TORVELIN_HOST_MEMORY_METHOD_CONTEXT_H_
 #define TORVELIN_HOST_MEMORY_METHOD_CONTEXT_H_
 
@@ -55,8 +56,14 @@ class MethodRun;
 class MemoryMethodContext final : public MethodContext,
                                   public UnitConversionTable {
  public:
-  MemoryMethodContext(MethodRun* run, MethodRunRecord* record)
-      : run_(run), record_(record) {}
+  MemoryMethodContext(MethodRun* run, MethodRunRecord* record,
+                      const StatusHandling& handling)
+      : run_(run),
+        record_(record),
+        comm_abort_bits_(handling.communication_bits),
+        device_abort_bits_(handling.device_status_bits),
+        response_codes_abort_(handling.response_codes),
+        no_device_abort_(handling.no_device) {}
 
   int16_t IntegerValue(const std::string& name) override;
   int32_t LongValue(const std::string& name) override;
@@ -83,7 +90,8 @@ class MemoryMethodContext final : public MethodContext,
                    std::span<const int32_t> ids) override;
   void Delay(int32_t seconds, const std::string& prompt,
              std::span<const int32_t> ids) override;
-  int32_t SelectFromList(const std::string& prompt, std::span<const int32_t> ids,
+  int32_t SelectFromList(const std::string& prompt,
+                         std::span<const int32_t> ids,
                          const std::string& options) override;
   void GetDeviceVariableValue(const std::string& prompt,
                               std::span<const int32_t> ids,
@@ -125,12 +133,12 @@ class MemoryMethodContext final : public MethodContext,
   MethodRun* run_;
   MethodRunRecord* record_;
   int16_t abort_status_ = 0;
-  uint8_t comm_abort_bits_ = 0xFF;
-  uint8_t device_abort_bits_ = 0;
+  uint8_t comm_abort_bits_;
+  uint8_t device_abort_bits_;
   uint8_t xmtr_device_abort_bits_ = 0;
-  bool response_codes_abort_ = false;
+  bool response_codes_abort_;
   bool xmtr_response_codes_abort_ = false;
-  bool no_device_abort_ = true;
+  bool no_device_abort_;
   std::vector<std::string> abort_methods_;
 };
 

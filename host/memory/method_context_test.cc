@@ -7,6 +7,9 @@
 namespace torvelin {
 namespace {
 
+using memory::MethodRunResult;
+using memory::MethodScript;
+using memory::RecordedCall;
 using testing::CommunicationFailure;
 using testing::Device;
 using testing::MethodHost;
@@ -16,9 +19,6 @@ using testing::Reply;
 using testing::Select;
 using testing::Texts;
 using testing::UserAbort;
-using memory::MethodRunResult;
-using memory::MethodScript;
-using memory::RecordedCall;
 
 using Steps = std::function<void(MethodFrame&)>;
 
@@ -101,9 +101,10 @@ TEST(MethodContextTest, ASendRunsTheTransactionThroughTheCommandsReferences) {
   MethodHost h;
   h.Set("parDisplayMainlineFormat", Variant::Integer(0));
   MethodScript script;
-  script.sends = {Device(174, 1, 15, {Reply(0, {Variant::Integer(3)})}),
-                  Device(174, 10, 10021,
-                         {Reply(0, {Variant::Double(1.5), Variant::Double(20)})})};
+  script.sends = {
+      Device(174, 1, 15, {Reply(0, {Variant::Integer(3)})}),
+      Device(174, 10, 10021,
+             {Reply(0, {Variant::Double(1.5), Variant::Double(20)})})};
   const MethodRunResult result = RunContext(
       h,
       [&](MethodFrame& f) {
@@ -130,7 +131,8 @@ TEST(MethodContextTest, ASendRunsTheTransactionThroughTheCommandsReferences) {
   EXPECT_EQ(result.unsaved.size(), 2u);
 }
 
-TEST(MethodContextTest, TheMostSpecificScriptEntryAnswersAndItsLastAnswerRepeats) {
+TEST(MethodContextTest,
+     TheMostSpecificScriptEntryAnswersAndItsLastAnswerRepeats) {
   MethodHost h;
   MethodScript script;
   script.sends = {Device(175, -1, -1, {Reply(6)}),
@@ -160,7 +162,8 @@ TEST(MethodContextTest, StatusHandlingDecidesWhetherASendSetsTheAbortStatus) {
     memory::DeviceAnswer answer;
     bool aborts;
   } cases[] = {
-      {"a communication error, as the run starts", none, CommunicationFailure(0x88), true},
+      {"a communication error, as the run starts", none,
+       CommunicationFailure(0x88), true},
       {"communication bits ignored",
        [](MethodContext& c) { c.SetCommStatusHandling(127, 0); },
        CommunicationFailure(0x88), false},
@@ -175,13 +178,16 @@ TEST(MethodContextTest, StatusHandlingDecidesWhetherASendSetsTheAbortStatus) {
        NoDevice(), false},
       {"a response code, as the run starts", none, Reply(7), false},
       {"response codes abort",
-       [](MethodContext& c) { c.SetAllResponseCodesHandling(1); }, Reply(7), true},
+       [](MethodContext& c) { c.SetAllResponseCodesHandling(1); }, Reply(7),
+       true},
       {"response code 0 never aborts",
-       [](MethodContext& c) { c.SetAllResponseCodesHandling(1); }, Reply(0), false},
+       [](MethodContext& c) { c.SetAllResponseCodesHandling(1); }, Reply(0),
+       false},
       {"the transmitter form leaves other commands alone",
        [](MethodContext& c) { c.SetXmtrAllResponseCodesHandling(1); }, Reply(7),
        false},
-      {"a device-status bit, as the run starts", none, Reply(0, {}, 0x40), false},
+      {"a device-status bit, as the run starts", none, Reply(0, {}, 0x40),
+       false},
       {"that device-status bit aborts",
        [](MethodContext& c) { c.SetDeviceStatusHandling(0x40, 1); },
        Reply(0, {}, 0x40), true},
@@ -232,7 +238,8 @@ TEST(MethodContextTest, SendFillsTheStatusBufferWithTheFirstStatusByte) {
     script.sends = {Device(38, -1, -1, {c.answer})};
     Ref<DDTextBuffer> status = New<DDTextBuffer>();
     status->SetSize(3);
-    RunContext(h, [&](MethodFrame& f) { f->Send(38, status); }, script);
+    RunContext(
+        h, [&](MethodFrame& f) { f->Send(38, status); }, script);
     EXPECT_EQ(status->Char(0), c.first);
     EXPECT_EQ(status->Char(1), c.second);
   }
@@ -337,7 +344,8 @@ TEST(MethodContextTest, LockCodesStayHiddenInTheRecord) {
     EXPECT_EQ(text.find(std::to_string(kUnlockCode2)), std::string::npos)
         << text;
   }
-  for (const auto& [name, value] : result.saved) EXPECT_TRUE(value.hidden) << name;
+  for (const auto& [name, value] : result.saved)
+    EXPECT_TRUE(value.hidden) << name;
   EXPECT_EQ(h.host().Value("SWLock_BACKUP"), Variant::Long(kUnlockCode2));
 }
 

@@ -60,7 +60,8 @@ std::string ScalarText(const Variant& v) {
     case VariantType::kSingle:
     case VariantType::kDouble: {
       char buffer[32];
-      auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *v.AsNumber());
+      auto [end, ec] =
+          std::to_chars(buffer, buffer + sizeof buffer, *v.AsNumber());
       return std::string(buffer, end);
     }
     default:
@@ -116,7 +117,8 @@ std::vector<std::string> CallTexts(const MethodRunRecord& record) {
 
 namespace {
 
-void CollectNames(const MethodRunRecord& record, std::vector<std::string>& out) {
+void CollectNames(const MethodRunRecord& record,
+                  std::vector<std::string>& out) {
   for (const RecordedCall& call : record.calls) {
     if (call.run) {
       CollectNames(*call.run, out);

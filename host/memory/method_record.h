@@ -33,7 +33,8 @@ struct RecordValue {
   static RecordValue Text(std::string text);
   static RecordValue Number(int64_t number);
   static RecordValue List(std::vector<RecordValue> entries);
-  static RecordValue Map(std::vector<std::pair<std::string, RecordValue>> entries);
+  static RecordValue Map(
+      std::vector<std::pair<std::string, RecordValue>> entries);
 };
 
 using NamedValues = std::vector<std::pair<std::string, RecordValue>>;

@@ -57,7 +57,19 @@ struct PromptAnswer {
   Variant value;       // kValue: the new value of the edited variable
 };
 
+// How the host has set up status handling when a run starts, before a body
+// changes it: which communication-status bits (0 to 6) and device-status
+// bits set the abort status, and whether a missing device or a non-zero
+// response code does.
+struct StatusHandling {
+  uint8_t communication_bits = 0x7F;
+  bool no_device = true;
+  bool response_codes = false;
+  uint8_t device_status_bits = 0;
+};
+
 struct MethodScript {
+  StatusHandling handling;
   // The user's language: the section of language-tagged texts that
   // LocalizeText gives ("en" is the untagged first section).
   std::string language = "en";
