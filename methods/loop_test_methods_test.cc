@@ -168,7 +168,7 @@ TEST(LoopTestTest, TheWarningShowsTheUsersLanguageThroughItsLongBuffer) {
           "einschalten.\", [])"}));
 }
 
-// Decision: a device that keeps refusing to leave the fixed-current mode
+// A device that keeps refusing to leave the fixed-current mode
 // gets three passes; the method then stops without the note (the loop was
 // not returned) and reports the abort.
 TEST(LoopTestTest, LeavingTheModeStopsAfterThreeRefusals) {
@@ -307,7 +307,7 @@ TEST(LoopTestTest, EachPlaceOfTheAnalogValueReportsItsOwnPosition) {
   }
 }
 
-// Decision: a current whose variable cannot be named is never sent; the
+// A current whose variable cannot be named is never sent; the
 // body aborts, and the abort methods run as usual.
 TEST(LoopTestTest, AnUnnamedCurrentIsNeverSent) {
   using Fault = BrokenRecordKernel::Fault;

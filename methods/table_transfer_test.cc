@@ -89,7 +89,7 @@ TEST(TableWriteTest, ATableModeTheDeviceKeepsStopsTheWriteBeforeThePoints) {
             (std::vector<std::string>{"9", "6"}));
 }
 
-// Decision: the write's abort method is registered before the first send,
+// The write's abort method is registered before the first send,
 // so an abort of the switch or lock read marks the transfer invalid too.
 TEST(TableWriteTest, EveryAbortOfTheWriteMarksTheTransferInvalid) {
   const struct {
@@ -198,7 +198,7 @@ TEST(TableReadTest, EachTestReadsEveryOperandAndLaterStepsSeeEarlierReads) {
   EXPECT_EQ(mass_unit_reads, 4u);
 }
 
-// Decision: a point the device refuses ends the read as aborted.
+// A point the device refuses ends the read as aborted.
 TEST(TableReadTest, ARefusedPointEndsTheReadAsAborted) {
   for (const char* method : {"ReadTableFromDevice_00", "__JOV__pre_upload"}) {
     MethodHost h;
@@ -249,7 +249,7 @@ TEST(TableMethodsTest, TheAbortMethodsMarkTheTransferInvalid) {
   }
 }
 
-// Decision: the edit counter stops at 32767.
+// The edit counter stops at 32767.
 TEST(TableMethodsTest, TheEditCountersCountUpToTheirLargestValue) {
   const struct {
     const char* method;

@@ -77,7 +77,7 @@ TEST(InitDownloadTest, TheSwitchDecidesTheAnswer) {
   }
 }
 
-// Decision: a switch that cannot be read does not count as a switch that is
+// A switch that cannot be read does not count as a switch that is
 // off, whatever status handling the host set up.
 TEST(InitDownloadTest, AFailedSwitchReadAbortsTheHook) {
   for (const auto& failure : {NoDevice(), CommunicationFailure()}) {
@@ -138,7 +138,7 @@ TEST(PreDownloadTest, AWriteFlagIsSetForASinglePrecisionDifferenceAbove1e16) {
   }
 }
 
-// Decision: a refused unlock write ends the hook as aborted, with no
+// A refused unlock write ends the hook as aborted, with no
 // further send, and leaves neither a lock code nor a download behind.
 TEST(PreDownloadTest, ARefusedUnlockWriteEndsTheHookAsAborted) {
   MethodHost h;
@@ -154,7 +154,7 @@ TEST(PreDownloadTest, ARefusedUnlockWriteEndsTheHookAsAborted) {
   EXPECT_TRUE(result.unsaved.empty());
 }
 
-// Decisions: every abort after the lock was opened writes the saved code
+// Every abort after the lock was opened writes the saved code
 // back and clears it; every abort leaves DownloadActive 0, saved.
 TEST(PreDownloadTest, EveryAbortAfterTheOpeningRestoresTheLock) {
   const struct {
@@ -223,7 +223,7 @@ TEST(PostDownloadTest, TheSwitchOnCancelsTheTableButStillRestoresTheLock) {
   EXPECT_EQ(h.host().Value("DownloadActive"), Variant::Integer(0));
 }
 
-// Decisions: whichever step of __JOV__post_download fails or is refused,
+// Whichever step of __JOV__post_download fails or is refused,
 // the saved code goes back to the device once, the saved copy is cleared,
 // DownloadActive ends at 0, saved, and the transfer is marked invalid.
 TEST(PostDownloadTest, EveryFailureAfterTheOpeningRestoresTheLockAndEnds) {
@@ -256,7 +256,7 @@ TEST(PostDownloadTest, EveryFailureAfterTheOpeningRestoresTheLockAndEnds) {
   }
 }
 
-// Decision: only a lock code that this download saved is written back.
+// Only a lock code that this download saved is written back.
 TEST(PostDownloadTest, ALockCodeThisDownloadDidNotSaveIsNotWritten) {
   for (bool pre_download_failed : {false, true}) {
     MethodHost h;
