@@ -5,6 +5,7 @@
 #define TORVELIN_HOST_SERVICES_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,13 +62,29 @@ class ComponentModel : public HostObject {
       const Ref<HostObject>& obj, const std::string& name) = 0;
 };
 
-// The built-ins of one method run.
+// A by-reference handle to one local of a method body, as the body hands its
+// locals to MethodContext.SetLocals: the host reads the local's current value
+// through it while the following built-in runs. A text-buffer local gives
+// its buffer object, a numeric local its Long, a one-element array its
+// element.
+class LocalReference : public HostObject {
+ public:
+  std::string_view ClassName() const override { return "LocalReference"; }
+  void Describe(MemberVisitor&) const override {}
+  virtual Variant Value() const = 0;
+};
+
+// The built-ins of one method run. A name that names no variable (such as
+// "!Nothing!") is the host's business: the in-memory host reads it as 0 and
+// assigns nothing.
 class MethodContext : public HostObject {
  public:
   std::string_view ClassName() const override { return "MethodContext"; }
   void Describe(MemberVisitor&) const override {}
 
-  // Values by variable name.
+  // Values by variable name. An assignment is seen by the next reads and
+  // sends of the run; SaveValues makes the run's assignments last beyond
+  // the run.
   virtual int16_t IntegerValue(const std::string& name) = 0;
   virtual int32_t LongValue(const std::string& name) = 0;
   virtual double FloatValue(const std::string& name) = 0;
@@ -79,12 +96,15 @@ class MethodContext : public HostObject {
                               const std::string& source) = 0;
   virtual void SaveValues() = 0;
 
-  // Sends.
+  // Sends: one transaction with the device; the reply's values go to the
+  // variables the transaction names. Send fills status, a three-character
+  // buffer whose character 0 is the response code (0 is success).
   virtual void SendCommand(int32_t command) = 0;
   virtual void SendCommandTrans(int32_t command, int32_t transaction) = 0;
   virtual void Send(int32_t command, const Ref<DDTextBuffer>& status) = 0;
 
-  // Status handling for the rest of the run.
+  // Status handling for the rest of the run: with action 1 (ABORT) a send
+  // that meets the condition sets AbortStatus, with 0 (IGNORE) it does not.
   virtual void SetCommStatusHandling(int32_t mask, int32_t action) = 0;
   virtual void SetDeviceStatusHandling(int32_t mask, int32_t action) = 0;
   virtual void SetXmtrDeviceStatusHandling(int32_t mask, int32_t action) = 0;
@@ -92,37 +112,44 @@ class MethodContext : public HostObject {
   virtual void SetXmtrAllResponseCodesHandling(int32_t action) = 0;
   virtual void SetNoDeviceHandling(int32_t action) = 0;
 
-  // Dialogue; prompts are already localised. ids is empty or holds the one
-  // variable id that "%0" in the prompt shows.
+  // Dialogue; prompts are already localised. ids is empty (the Integer 0)
+  // or holds the one variable id whose value "%0" in the prompt shows.
   virtual void Acknowledge(const std::string& prompt,
-                           const std::vector<int32_t>& ids) = 0;
+                           std::span<const int32_t> ids) = 0;
   virtual void Delay(int32_t seconds, const std::string& prompt,
-                     const std::vector<int32_t>& ids) = 0;
+                     std::span<const int32_t> ids) = 0;
+  // The zero-based index of the entry chosen from the ";"-separated options.
   virtual int32_t SelectFromList(const std::string& prompt,
-                                 const std::vector<int32_t>& ids,
+                                 std::span<const int32_t> ids,
                                  const std::string& options) = 0;
   virtual void GetDeviceVariableValue(const std::string& prompt,
-                                      const std::vector<int32_t>& ids,
+                                      std::span<const int32_t> ids,
                                       const std::string& name) = 0;
   virtual void DisplayResponseStatus(int32_t command, int32_t code) = 0;
   virtual void VariableId(const std::string& name, int32_t& id) = 0;
+  // The user's language section of a language-tagged text.
   virtual std::string LocalizeText(const std::string& text) = 0;
+  // The body's named locals, keyed by name, each value a LocalReference.
   virtual void SetLocals(const Ref<OrderedCollection>& locals) = 0;
 
-  // Abort.
+  // Abort: non-zero once ProcessAbort ran, a send met an ABORT condition or
+  // the user aborted a prompt.
   virtual int16_t AbortStatus() = 0;
   virtual void ProcessAbort() = 0;
+  // The methods added and not removed, in the order added.
   virtual Ref<DDItemRefList> AbortMethods() = 0;
   virtual void AddAbortMethod(const std::string& name, bool& ok) = 0;
   virtual void RemoveAbortMethod(const std::string& name, bool& ok) = 0;
 };
 
-// The second face of a method context: the unit table that the host shows.
+// The second face of a method context: the unit conversion table that the
+// host keeps. A value v in the base unit of the row's quantity is
+// (v + offset) x factor in the row's unit.
 class UnitConversionTable {
  public:
   virtual ~UnitConversionTable() = default;
   virtual void AddUnit(int32_t index, double factor, double offset,
-                       const std::string& label, const Variant& extra) = 0;
+                       const std::string& label, const std::string& extra) = 0;
 };
 
 }  // namespace torvelin

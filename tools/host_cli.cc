@@ -10,6 +10,7 @@
 #include "host/memory/memory_host.h"
 #include "tools/json_dump.h"
 #include "tools/module_loader.h"
+#include "tools/run_command.h"
 #include "tools/quoting.h"
 
 namespace torvelin::tools {
@@ -28,6 +29,12 @@ Commands:
   dump          Registers every item kind, sets the given current values and
                 builds every registered item (or the items named by --item),
                 each on a fresh host object.
+  run METHOD    Runs one method body on a fresh in-memory host whose device
+                and user answer from a script, and prints the record of every
+                call the body made, the diagnostics and the values saved and
+                left unsaved. Options: --set NAME=VALUE (as for dump),
+                --script FILE (the device's and the user's answers, JSON),
+                --repeat N (N runs in a row on the same host).
 
 Options of dump:
   --set NAME=VALUE  Sets the current value of a variable before building.
@@ -408,6 +415,10 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out,
       options.items.push_back(*value);
     } else if (arg == "--reads") {
       options.reads = true;
+    } else if (options.command.empty() && arg == "run") {
+      return RunMethodCommand(
+          options.module, std::vector<std::string>(args.begin() + i + 1, args.end()),
+          out, err);
     } else if (options.command.empty() && (arg == "identity" || arg == "dump")) {
       options.command = arg;
     } else {

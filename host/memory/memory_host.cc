@@ -1,5 +1,7 @@
 #include "host/memory/memory_host.h"
 
+#include "host/memory/method_context.h"
+
 namespace torvelin::memory {
 namespace {
 
@@ -20,6 +22,38 @@ Op ResolveOp() {
   return op;
 }
 
+RecordValue NameOf(const Ref<DDItemRef>& ref) {
+  return ref.IsNothing() ? RecordValue::Text("Nothing")
+                         : RecordValue::Text(ref->Name());
+}
+
+RecordValue NameOf(const Ref<DDItem>& item) {
+  return item.IsNothing() ? RecordValue::Text("Nothing")
+                          : NameOf(item->Reference());
+}
+
+template <class Item>
+RecordValue NameOfItem(const Ref<Item>& item) {
+  return item.IsNothing() ? RecordValue::Text("Nothing")
+                          : NameOf(item->Reference.get());
+}
+
+// Adds a call on a host service to the record of the method run in
+// progress; the host's own builds are not recorded.
+void RecordService(MemoryHost* host, std::string name,
+                   std::vector<RecordValue> args,
+                   std::optional<RecordValue> result,
+                   bool of_abort_protocol = false) {
+  if (host == nullptr || host->method_run() == nullptr || host->building()) {
+    return;
+  }
+  RecordedCall call;
+  call.name = std::move(name);
+  call.args = std::move(args);
+  call.result = std::move(result);
+  host->method_run()->RecordService(std::move(call), of_abort_protocol);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -32,7 +66,12 @@ void MemoryRegistry::Register(const Ref<DDItem>& item) {
 }
 
 Ref<DDItem> MemoryRegistry::Lookup(const Ref<DDItemRef>& ref) {
-  return Find(ref->Name(), ref->Kind());
+  Ref<DDItem> item = Find(ref->Name(), ref->Kind());
+  // Method bodies look items up only in their abort protocol.
+  RecordService(host_, "ItemRegistry.Lookup",
+                {RecordValue::Text(ref->Name()), RecordValue::Number(ref->Kind())},
+                NameOf(item), true);
+  return item;
 }
 
 Ref<DDItem> MemoryRegistry::Find(const std::string& name, int32_t kind) const {
@@ -47,21 +86,6 @@ Ref<DDItem> MemoryRegistry::FindAny(const std::string& name) const {
   return nullptr;
 }
 
-Ref<ItemRegistry> MemoryComponentModel::ItemRegistry() {
-  return host_->registry();
-}
-
-Ref<DiagnosticSink> MemoryComponentModel::DiagnosticSink() {
-  Op op;
-  op.replay = [](CallReplay& replay, const Op& op) {
-    replay.Own(op.result,
-               replay.Get<ComponentModel>(op.target)->DiagnosticSink().TakeShared());
-  };
-  return RecordCall<torvelin::DiagnosticSink>(
-      std::move(op), this, sizeof(*this), nullptr, 0,
-      [this] { return Ref<torvelin::DiagnosticSink>(sink_); });
-}
-
 void MemorySink::Report(const std::string& text) {
   Op op;
   op.replay = [](CallReplay& replay, const Op& op) {
@@ -69,14 +93,36 @@ void MemorySink::Report(const std::string& text) {
         std::string(replay.Text(op)));
   };
   if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Text(text);
-  RecordCall<void>(std::move(op), this, sizeof(*this), nullptr, 0,
-                   [&] { lines_.push_back(text); });
+  RecordCall<void>(op, this, sizeof(*this), nullptr, 0, [&] {
+    lines_.push_back(text);
+    RecordService(host_, "DiagnosticSink.Report", {RecordValue::Text(text)},
+                  std::nullopt);
+  });
 }
 
-Ref<MethodContext> MemoryComponentModel::MethodContext(const Ref<HostObject>&,
-                                                       const std::string&) {
-  // The in-memory host has no method context yet.
-  return nullptr;
+Ref<ItemRegistry> MemoryComponentModel::ItemRegistry() {
+  return host_->registry();
+}
+
+Ref<DiagnosticSink> MemoryComponentModel::DiagnosticSink() {
+  Op op;
+  op.replay = [](CallReplay& replay, const Op& op) {
+    replay.Own(op.result, replay.Get<ComponentModel>(op.target)
+                              ->DiagnosticSink()
+                              .TakeShared());
+  };
+  return RecordCall<torvelin::DiagnosticSink>(
+      op, this, sizeof(*this), nullptr, 0,
+      [this] { return Ref<torvelin::DiagnosticSink>(sink_); });
+}
+
+Ref<MethodContext> MemoryComponentModel::MethodContext(
+    const Ref<HostObject>& obj, const std::string& name) {
+  // Contexts exist only while the host runs a method.
+  if (host_->method_run_ == nullptr || this != host_->model_.get()) {
+    return nullptr;
+  }
+  return host_->method_run_->OpenContext(obj, name);
 }
 
 // ---------------------------------------------------------------------------
@@ -99,6 +145,8 @@ Ref<DDItemArray> MemoryKernel::GetItemArray(const Ref<DDItemRef>& ref) {
   return RecordCall<DDItemArray>(
       ResolveOp<DDItemArray, &Kernel::GetItemArray>(), this, sizeof(*this),
       ref.get(), sizeof(DDItemRef), [&] {
+        RecordService(host_, "Kernel.GetItemArray", {NameOf(ref)},
+                      std::nullopt);
         Ref<DDItem> item = host_->Resolve(ref, DDItemKind::ITEM_ARRAY);
         host_->EnsureBuilt(item);
         return item->AsItemArray();
@@ -109,6 +157,8 @@ Ref<DDItemCollection> MemoryKernel::GetCollection(const Ref<DDItemRef>& ref) {
   return RecordCall<DDItemCollection>(
       ResolveOp<DDItemCollection, &Kernel::GetCollection>(), this,
       sizeof(*this), ref.get(), sizeof(DDItemRef), [&] {
+        RecordService(host_, "Kernel.GetCollection", {NameOf(ref)},
+                      std::nullopt);
         Ref<DDItem> item = host_->Resolve(ref, DDItemKind::COLLECTION);
         host_->EnsureBuilt(item);
         return item->AsCollection();
@@ -126,13 +176,19 @@ Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
                               .TakeShared());
   };
   if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Value(index);
-  return RecordCall<DDItem>(std::move(op), this, sizeof(*this), array.get(),
-                            sizeof(DDItemArray),
-                            [&] { return FindElement(array, index); });
+  return RecordCall<DDItem>(op, this, sizeof(*this), array.get(),
+                            sizeof(DDItemArray), [&] {
+                              Ref<DDItem> element = Element(array, index);
+                              RecordService(host_, "Kernel.ArrayElement",
+                                            {NameOfItem(array),
+                                             RecordValue::Of(index)},
+                                            NameOf(element));
+                              return element;
+                            });
 }
 
-Ref<DDItem> MemoryKernel::FindElement(const Ref<DDItemArray>& array,
-                                      const Variant& index) {
+Ref<DDItem> MemoryKernel::Element(const Ref<DDItemArray>& array,
+                                  const Variant& index) {
   // Nothing in, nothing out: an element that is not an array has no element.
   if (array.IsNothing()) return nullptr;
   host_->EnsureBuilt(array->Item());
@@ -159,13 +215,19 @@ Ref<DDItem> MemoryKernel::CollectionMember(
   if (CallRecorder* recorder = ActiveRecorder()) {
     op.extra = recorder->Value(member_name);
   }
-  return RecordCall<DDItem>(std::move(op), this, sizeof(*this),
-                            collection.get(), sizeof(DDItemCollection),
-                            [&] { return FindMember(collection, member_name); });
+  return RecordCall<DDItem>(
+      op, this, sizeof(*this), collection.get(), sizeof(DDItemCollection),
+      [&] {
+        Ref<DDItem> member = Member(collection, member_name);
+        RecordService(host_, "Kernel.CollectionMember",
+                      {NameOfItem(collection), RecordValue::Of(member_name)},
+                      NameOf(member));
+        return member;
+      });
 }
 
-Ref<DDItem> MemoryKernel::FindMember(const Ref<DDItemCollection>& collection,
-                                     const Variant& member_name) {
+Ref<DDItem> MemoryKernel::Member(const Ref<DDItemCollection>& collection,
+                                 const Variant& member_name) {
   // An element that is not a collection has no members.
   if (collection.IsNothing()) return nullptr;
   host_->EnsureBuilt(collection->Item());
@@ -180,6 +242,8 @@ Ref<DDItem> MemoryKernel::FindMember(const Ref<DDItemCollection>& collection,
 }
 
 Ref<DDMethod> MemoryKernel::GetMethod(const Ref<DDItemRef>& ref) {
+  // Method bodies ask for methods only in their abort protocol.
+  RecordService(host_, "Kernel.GetMethod", {NameOf(ref)}, std::nullopt, true);
   return host_->Resolve(ref, DDItemKind::METHOD)->AsMethod();
 }
 
@@ -189,8 +253,8 @@ Ref<DDMethod> MemoryKernel::GetMethod(const Ref<DDItemRef>& ref) {
 MemoryHost::MemoryHost(IDDDataModel* data_model)
     : data_model_(data_model),
       kernel_(New<MemoryKernel>(this)),
-      registry_(New<MemoryRegistry>()),
-      sink_(New<MemorySink>()),
+      registry_(New<MemoryRegistry>(this)),
+      sink_(New<MemorySink>(this)),
       internal_sink_(New<MemorySink>()),
       command_list_(New<DDItemRefList>()),
       relation_list_(New<DDItemRefList>()) {
@@ -248,6 +312,9 @@ void MemoryHost::EnsureBuilt(const Ref<DDItem>& item) {
     case DDItemKind::COLLECTION:
       data_model_->ComputeCollectionAttrs(kernel_, internal_model_, name, obj);
       break;
+    case DDItemKind::COMMAND:
+      data_model_->ComputeCmdAttrs(kernel_, internal_model_, name, obj);
+      break;
     default:
       break;
   }
@@ -281,6 +348,69 @@ Ref<DDVariable> MemoryHost::Variable(const std::string& name) {
   if (item.IsNothing()) return nullptr;
   EnsureBuilt(item);
   return item->AsVariable();
+}
+
+MethodRunResult MemoryHost::RunMethod(const std::string& name,
+                                      const MethodScript& script,
+                                      bool in_abort, const MethodBody& body) {
+  Ref<DDItem> item = registry_->Find(name, Code(DDItemKind::METHOD));
+  Ref<HostObject> obj = item.IsNothing() ? Ref<HostObject>(New<DDMethod>())
+                                         : Ref<HostObject>(item->object());
+  MethodRun run(this, script, name, in_abort);
+  const size_t first_line = sink_->lines().size();
+  std::optional<HostError> error;
+  method_run_ = &run;
+  struct Done {
+    MethodRun*& run;
+    ~Done() { run = nullptr; }
+  } done{method_run_};
+  try {
+    std::string routed = name;
+    bool flag = in_abort;
+    Ref<Kernel> kernel = kernel_;
+    Ref<ComponentModel> model = model_;
+    if (body) {
+      body(kernel, model, routed, obj, flag);
+    } else {
+      data_model_->ExecuteMethodBody(kernel, model, routed, obj, flag);
+    }
+  } catch (const HostError& e) {
+    error = e;
+  }
+  method_run_ = nullptr;
+  std::vector<std::string> lines(sink_->lines().begin() + first_line,
+                                 sink_->lines().end());
+  return run.Finish(std::move(error), std::move(lines));
+}
+
+Ref<DDHartCommand> MemoryHost::Command(int32_t number) {
+  if (commands_.empty()) {
+    for (const Ref<DDItem>& item : registry_->items()) {
+      if (item->Reference()->Kind() != Code(DDItemKind::COMMAND)) continue;
+      EnsureBuilt(item);
+      commands_[item->AsCommand()->Number.get()] = item;
+    }
+  }
+  auto it = commands_.find(number);
+  if (it == commands_.end()) return nullptr;
+  EnsureBuilt(it->second);
+  return it->second->AsCommand();
+}
+
+int32_t MemoryHost::ItemId(const std::string& name, DDItemKind kind) const {
+  Ref<DDItem> item = registry_->Find(name, Code(kind));
+  if (item.IsNothing()) return 0;
+  const auto& items = registry_->items();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == item) return static_cast<int32_t>(i + 1);
+  }
+  return 0;
+}
+
+Ref<DDItem> MemoryHost::ItemById(int32_t id) const {
+  const auto& items = registry_->items();
+  if (id < 1 || static_cast<size_t>(id) > items.size()) return nullptr;
+  return items[id - 1];
 }
 
 }  // namespace torvelin::memory

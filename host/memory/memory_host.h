@@ -6,19 +6,24 @@
 #ifndef TORVELIN_HOST_MEMORY_MEMORY_HOST_H_
 #define TORVELIN_HOST_MEMORY_MEMORY_HOST_H_
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/com.h"
+#include "host/memory/method_record.h"
+#include "host/memory/method_script.h"
 
 namespace torvelin::memory {
 
 class MemoryHost;
+class MethodRun;
 
 class MemoryRegistry final : public ItemRegistry {
  public:
+  explicit MemoryRegistry(MemoryHost* host) : host_(host) {}
   void Register(const Ref<DDItem>& item) override;
   Ref<DDItem> Lookup(const Ref<DDItemRef>& ref) override;
 
@@ -29,17 +34,20 @@ class MemoryRegistry final : public ItemRegistry {
   Ref<DDItem> FindAny(const std::string& name) const;
 
  private:
+  MemoryHost* host_;
   std::vector<Ref<DDItem>> items_;
   std::map<std::pair<int32_t, std::string>, size_t> index_;
 };
 
 class MemorySink final : public DiagnosticSink {
  public:
+  explicit MemorySink(MemoryHost* host = nullptr) : host_(host) {}
   void Report(const std::string& text) override;
   const std::vector<std::string>& lines() const { return lines_; }
   void Clear() { lines_.clear(); }
 
  private:
+  MemoryHost* host_;  // the host whose method runs record the lines, or null
   std::vector<std::string> lines_;
 };
 
@@ -70,15 +78,23 @@ class MemoryKernel final : public Kernel {
   Ref<DDMethod> GetMethod(const Ref<DDItemRef>& ref) override;
 
  private:
-  Ref<DDItem> FindElement(const Ref<DDItemArray>& array, const Variant& index);
-  Ref<DDItem> FindMember(const Ref<DDItemCollection>& collection,
-                         const Variant& member_name);
-
+  Ref<DDItem> Element(const Ref<DDItemArray>& array, const Variant& index);
+  Ref<DDItem> Member(const Ref<DDItemCollection>& collection,
+                     const Variant& member_name);
   MemoryHost* host_;
 };
 
 // The host error the in-memory kernel raises for a name it cannot resolve.
 inline constexpr int32_t kErrItemNotFound = 0x0000A001;
+
+// One row that a method added to the host's unit conversion table.
+struct UnitRow {
+  int32_t index = 0;
+  double factor = 0;
+  double offset = 0;
+  std::string label;
+  std::string extra;
+};
 
 class MemoryHost {
  public:
@@ -114,6 +130,37 @@ class MemoryHost {
   // Nothing.
   Ref<DDVariable> Variable(const std::string& name);
 
+  // Runs a method as a host does: ExecuteMethodBody with the method's name,
+  // its registered object and in_abort, every method context of the run
+  // answering from script. Unsaved assignments are dropped at the end; an
+  // error that the body raises ends the run and is given in the result.
+  // body, when given, runs in place of ExecuteMethodBody with the same
+  // arguments (tests of the body frame run their own steps this way).
+  using MethodBody = std::function<void(const Ref<Kernel>&,
+                                        const Ref<ComponentModel>&,
+                                        std::string& name, Ref<HostObject>& obj,
+                                        bool& in_abort)>;
+  MethodRunResult RunMethod(const std::string& name, const MethodScript& script,
+                            bool in_abort = false,
+                            const MethodBody& body = nullptr);
+
+  // The command of that number, built for the current values, or Nothing.
+  Ref<DDHartCommand> Command(int32_t number);
+  // The id of a registered item (1 and up, in registration order), 0 for
+  // none; the item of an id, or Nothing.
+  int32_t ItemId(const std::string& name, DDItemKind kind) const;
+  Ref<DDItem> ItemById(int32_t id) const;
+
+  // The unit conversion table that methods fill.
+  const std::vector<UnitRow>& unit_table() const { return unit_table_; }
+  void AddUnitRow(UnitRow row) { unit_table_.push_back(std::move(row)); }
+
+  // The method run in progress, or null.
+  MethodRun* method_run() const { return method_run_; }
+  // True while the host builds its own items: their service calls are not
+  // the component's requests.
+  bool building() const { return internal_builds_ > 0; }
+
  private:
   friend class MemoryKernel;
   friend class MemoryComponentModel;
@@ -140,6 +187,9 @@ class MemoryHost {
   bool recording_ = false;
   int internal_builds_ = 0;
   std::vector<std::string> reads_;
+  std::map<int32_t, Ref<DDItem>> commands_;  // by number, once known
+  std::vector<UnitRow> unit_table_;
+  MethodRun* method_run_ = nullptr;
 };
 
 }  // namespace torvelin::memory

@@ -1,0 +1,28 @@
+// `torvelin-host run`: runs one method body on a fresh in-memory host and
+// prints the record of the run as JSON.
+#ifndef TORVELIN_TOOLS_RUN_COMMAND_H_
+#define TORVELIN_TOOLS_RUN_COMMAND_H_
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "host/memory/method_record.h"
+#include "tools/json_dump.h"
+
+namespace torvelin::tools {
+
+// Runs `run METHOD [--set NAME=VALUE]... [--script FILE] [--repeat N]` with
+// the module at module_path; args are the words after "run". Returns the
+// exit status: 0, 1 when the module does not load or a run ended in a host
+// error, 2 for a malformed command line or script or an unknown method.
+int RunMethodCommand(const std::string& module_path,
+                     const std::vector<std::string>& args, std::ostream& out,
+                     std::ostream& err);
+
+// One run's record as the command prints it.
+Json MethodRunJson(const memory::MethodRunResult& result);
+
+}  // namespace torvelin::tools
+
+#endif  // TORVELIN_TOOLS_RUN_COMMAND_H_
