@@ -234,36 +234,19 @@ TEST(CommandBuilderTest, CommandWithoutDefinitionIsLeftUntouched) {
 
 // A kernel that answers one member name of every record with an item of its
 // own choosing, and everything else as the in-memory host does.
-class MemberOverride final : public Kernel {
+class MemberOverride final : public testing::KernelForwarder {
  public:
   MemberOverride(Ref<Kernel> inner, std::string member, Ref<DDItem> answer)
-      : inner_(std::move(inner)),
+      : KernelForwarder(std::move(inner)),
         member_(std::move(member)),
         answer_(std::move(answer)) {}
-  Ref<DDVariable> GetVariable(const Ref<DDItemRef>& ref) override {
-    return inner_->GetVariable(ref);
-  }
-  Ref<DDItemArray> GetItemArray(const Ref<DDItemRef>& ref) override {
-    return inner_->GetItemArray(ref);
-  }
-  Ref<DDItemCollection> GetCollection(const Ref<DDItemRef>& ref) override {
-    return inner_->GetCollection(ref);
-  }
-  Ref<DDItem> ArrayElement(const Ref<DDItemArray>& array,
-                           const Variant& index) override {
-    return inner_->ArrayElement(array, index);
-  }
   Ref<DDItem> CollectionMember(const Ref<DDItemCollection>& collection,
                                const Variant& name) override {
     if (name.AsString() == member_) return answer_;
-    return inner_->CollectionMember(collection, name);
-  }
-  Ref<DDMethod> GetMethod(const Ref<DDItemRef>& ref) override {
-    return inner_->GetMethod(ref);
+    return inner()->CollectionMember(collection, name);
   }
 
  private:
-  Ref<Kernel> inner_;
   std::string member_;
   Ref<DDItem> answer_;
 };

@@ -12,6 +12,40 @@
 
 namespace torvelin::testing {
 
+// A kernel that hands every call to another kernel; a test kernel overrides
+// the calls it answers itself.
+class KernelForwarder : public Kernel {
+ public:
+  explicit KernelForwarder(Ref<Kernel> inner) : inner_(std::move(inner)) {}
+
+  Ref<DDVariable> GetVariable(const Ref<DDItemRef>& ref) override {
+    return inner_->GetVariable(ref);
+  }
+  Ref<DDItemArray> GetItemArray(const Ref<DDItemRef>& ref) override {
+    return inner_->GetItemArray(ref);
+  }
+  Ref<DDItemCollection> GetCollection(const Ref<DDItemRef>& ref) override {
+    return inner_->GetCollection(ref);
+  }
+  Ref<DDItem> ArrayElement(const Ref<DDItemArray>& array,
+                           const Variant& index) override {
+    return inner_->ArrayElement(array, index);
+  }
+  Ref<DDItem> CollectionMember(const Ref<DDItemCollection>& collection,
+                               const Variant& member_name) override {
+    return inner_->CollectionMember(collection, member_name);
+  }
+  Ref<DDMethod> GetMethod(const Ref<DDItemRef>& ref) override {
+    return inner_->GetMethod(ref);
+  }
+
+ protected:
+  const Ref<Kernel>& inner() const { return inner_; }
+
+ private:
+  Ref<Kernel> inner_;
+};
+
 class ComponentOnHost {
  public:
   ComponentOnHost() : model_(new DDDataModel()), host_(model_) {

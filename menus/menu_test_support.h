@@ -127,9 +127,10 @@ inline void ExpectLockedLists(const std::vector<LockedListsCase>& cases) {
 }
 
 // The in-memory kernel with optional answers of its own.
-class ForwardingKernel final : public Kernel {
+class ForwardingKernel final : public KernelForwarder {
  public:
-  explicit ForwardingKernel(Ref<Kernel> inner) : inner_(std::move(inner)) {}
+  explicit ForwardingKernel(Ref<Kernel> inner)
+      : KernelForwarder(std::move(inner)) {}
 
   // When set, these answer instead of the inner kernel.
   std::function<Ref<DDItemCollection>(const Ref<DDItemRef>&)> get_collection;
@@ -140,29 +141,16 @@ class ForwardingKernel final : public Kernel {
 
   Ref<DDVariable> GetVariable(const Ref<DDItemRef>& ref) override {
     if (trace_reads) HostTrace::Record("read " + ref->Name());
-    return inner_->GetVariable(ref);
-  }
-  Ref<DDItemArray> GetItemArray(const Ref<DDItemRef>& ref) override {
-    return inner_->GetItemArray(ref);
+    return inner()->GetVariable(ref);
   }
   Ref<DDItemCollection> GetCollection(const Ref<DDItemRef>& ref) override {
-    return get_collection ? get_collection(ref) : inner_->GetCollection(ref);
-  }
-  Ref<DDItem> ArrayElement(const Ref<DDItemArray>& array,
-                           const Variant& index) override {
-    return inner_->ArrayElement(array, index);
+    return get_collection ? get_collection(ref) : inner()->GetCollection(ref);
   }
   Ref<DDItem> CollectionMember(const Ref<DDItemCollection>& collection,
                                const Variant& name) override {
     return collection_member ? collection_member(collection, name)
-                             : inner_->CollectionMember(collection, name);
+                             : inner()->CollectionMember(collection, name);
   }
-  Ref<DDMethod> GetMethod(const Ref<DDItemRef>& ref) override {
-    return inner_->GetMethod(ref);
-  }
-
- private:
-  Ref<Kernel> inner_;
 };
 
 }  // namespace torvelin::testing

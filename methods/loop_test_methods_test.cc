@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frame/test_support.h"
+
 #include "methods/method_test_support.h"
 
 namespace torvelin {
@@ -211,28 +213,19 @@ TEST(LoopTestTest, LeavingTheModeEndsWithTheNoteOnceTheDeviceAccepts) {
 // A kernel that answers as the device instance's but for the primary
 // variable's record, from the n-th time it is asked for it on: that element
 // is a variable, or its analog value is missing or a method.
-class BrokenRecordKernel final : public Kernel {
+class BrokenRecordKernel final : public testing::KernelForwarder {
  public:
   enum class Fault { kElementIsVariable, kMemberMissing, kMemberIsMethod };
   BrokenRecordKernel(MethodHost& h, Fault fault, int from)
-      : h_(h), inner_(h.kernel()), fault_(fault), from_(from) {}
+      : KernelForwarder(h.kernel()), h_(h), fault_(fault), from_(from) {}
 
-  Ref<DDVariable> GetVariable(const Ref<DDItemRef>& ref) override {
-    return inner_->GetVariable(ref);
-  }
-  Ref<DDItemArray> GetItemArray(const Ref<DDItemRef>& ref) override {
-    return inner_->GetItemArray(ref);
-  }
-  Ref<DDItemCollection> GetCollection(const Ref<DDItemRef>& ref) override {
-    return inner_->GetCollection(ref);
-  }
   Ref<DDItem> ArrayElement(const Ref<DDItemArray>& array,
                            const Variant& index) override {
     broken_ = ++asked_ >= from_;
     if (broken_ && fault_ == Fault::kElementIsVariable) {
       return h_.host().registry()->Find("tag", Code(DDItemKind::VARIABLE));
     }
-    return inner_->ArrayElement(array, index);
+    return inner()->ArrayElement(array, index);
   }
   Ref<DDItem> CollectionMember(const Ref<DDItemCollection>& collection,
                                const Variant& name) override {
@@ -240,15 +233,11 @@ class BrokenRecordKernel final : public Kernel {
     if (broken_ && fault_ == Fault::kMemberIsMethod) {
       return h_.host().registry()->Find("loop_test", Code(DDItemKind::METHOD));
     }
-    return inner_->CollectionMember(collection, name);
-  }
-  Ref<DDMethod> GetMethod(const Ref<DDItemRef>& ref) override {
-    return inner_->GetMethod(ref);
+    return inner()->CollectionMember(collection, name);
   }
 
  private:
   MethodHost& h_;
-  Ref<Kernel> inner_;
   Fault fault_;
   int from_;
   int asked_ = 0;

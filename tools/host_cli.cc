@@ -8,6 +8,7 @@
 
 #include "frame/item_names.h"
 #include "host/memory/memory_host.h"
+#include "host/memory/requests.h"
 #include "tools/json_dump.h"
 #include "tools/module_loader.h"
 #include "tools/run_command.h"
@@ -127,6 +128,26 @@ std::optional<Variant> ParseValue(const std::string& text) {
   return ParseNumber(text);
 }
 
+std::optional<std::pair<std::string, Variant>> ParseSetArgument(
+    const std::string& argument, std::ostream& err) {
+  const size_t equals = argument.find('=');
+  std::optional<Variant> parsed;
+  if (equals != std::string::npos && equals > 0) {
+    parsed = ParseValue(argument.substr(equals + 1));
+  }
+  if (!parsed) {
+    // Only the variable's name is repeated: the value may be a lock code.
+    err << "torvelin-host: malformed --set"
+        << (equals == std::string::npos || equals == 0
+                ? std::string()
+                : " for " + QuoteArgument(argument.substr(0, equals)))
+        << "; expected NAME=VALUE with a whole number of at most 32 bits, "
+           "a finite decimal number, a quoted text, empty or null\n";
+    return std::nullopt;
+  }
+  return std::make_pair(argument.substr(0, equals), *parsed);
+}
+
 namespace {
 
 struct Options {
@@ -190,14 +211,6 @@ const char* KindName(int32_t kind) {
   return "unknown";
 }
 
-template <class Item>
-Ref<HostObject> Fresh(const Ref<DDItemRef>& ref) {
-  Ref<Item> object = New<Item>();
-  Ref<DDItemRef> copy = New<DDItemRef>();
-  copy->Init(ref->Name(), ref->Kind());
-  object->Reference = copy;
-  return object;
-}
 
 // One request on a fresh object, with what the sink received and, when
 // asked, the kernel's reads.
@@ -270,38 +283,38 @@ Json BuildItem(memory::MemoryHost& host, const Ref<DDItem>& item, bool reads,
 
   switch (static_cast<DDItemKind>(ref->Kind())) {
     case DDItemKind::VARIABLE:
-      attributes("attributes", Fresh<DDVariable>, bind(&IDDDataModel::ComputeVarAttrs));
-      validity("validity", Fresh<DDVariable>, bind(&IDDDataModel::ComputeVarValidity),
+      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeVarAttrs));
+      validity("validity", memory::FreshObject, bind(&IDDDataModel::ComputeVarValidity),
                [](const Ref<HostObject>& o) {
                  return As<DDVariable>(o)->Validity.is_set();
                });
       break;
     case DDItemKind::COMMAND:
-      attributes("attributes", Fresh<DDHartCommand>, bind(&IDDDataModel::ComputeCmdAttrs));
+      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeCmdAttrs));
       break;
     case DDItemKind::MENU:
-      attributes("attributes", Fresh<DDMenu>, bind(&IDDDataModel::ComputeMenuAttrs));
+      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeMenuAttrs));
       break;
     case DDItemKind::METHOD:
-      attributes("attributes", Fresh<DDMethod>, bind(&IDDDataModel::ComputeMethodAttrs));
-      validity("validity", Fresh<DDMethod>, bind(&IDDDataModel::ComputeMethodValidity),
+      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeMethodAttrs));
+      validity("validity", memory::FreshObject, bind(&IDDDataModel::ComputeMethodValidity),
                [](const Ref<HostObject>& o) {
                  return As<DDMethod>(o)->Validity.is_set();
                });
       break;
     case DDItemKind::REFRESH:
-      attributes("attributes", Fresh<DDRefreshRelation>,
+      attributes("attributes", memory::FreshObject,
                  bind(&IDDDataModel::ComputeRefreshSpecifier));
       break;
     case DDItemKind::UNIT:
-      attributes("attributes", Fresh<DDUnitRelation>,
+      attributes("attributes", memory::FreshObject,
                  bind(&IDDDataModel::ComputeUnitSpecifier));
       break;
     case DDItemKind::ITEM_ARRAY:
-      attributes("attributes", Fresh<DDItemArray>, bind(&IDDDataModel::ComputeArrayAttrs));
+      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeArrayAttrs));
       break;
     case DDItemKind::COLLECTION:
-      attributes("attributes", Fresh<DDItemCollection>,
+      attributes("attributes", memory::FreshObject,
                  bind(&IDDDataModel::ComputeCollectionAttrs));
       break;
     default:
@@ -393,22 +406,9 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out,
     } else if (arg == "--set") {
       const std::string* value = next("--set");
       if (value == nullptr) return kExitUsage;
-      const size_t equals = value->find('=');
-      std::optional<Variant> parsed;
-      if (equals != std::string::npos && equals > 0) {
-        parsed = ParseValue(value->substr(equals + 1));
-      }
-      if (!parsed) {
-        // Only the variable's name is repeated: the value may be a lock code.
-        err << "torvelin-host: malformed --set"
-            << (equals == std::string::npos || equals == 0
-                    ? std::string()
-                    : " for " + QuoteArgument(value->substr(0, equals)))
-            << "; expected NAME=VALUE with a whole number of at most 32 bits, "
-               "a finite decimal number, a quoted text, empty or null\n";
-        return kExitUsage;
-      }
-      options.values.emplace_back(value->substr(0, equals), *parsed);
+      auto set = ParseSetArgument(*value, err);
+      if (!set) return kExitUsage;
+      options.values.push_back(std::move(*set));
     } else if (arg == "--item") {
       const std::string* value = next("--item");
       if (value == nullptr) return kExitUsage;

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/variant.h"
@@ -22,6 +23,11 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out,
 // (String), or the words empty and null. nullopt for anything else, blanks
 // and whole numbers wider than 32 bits included.
 std::optional<Variant> ParseValue(const std::string& text);
+
+// Parses the argument of --set, NAME=VALUE; nullopt, after a message on err
+// that names the variable but never repeats the value, when it is malformed.
+std::optional<std::pair<std::string, Variant>> ParseSetArgument(
+    const std::string& argument, std::ostream& err);
 
 extern const char kUsage[];
 

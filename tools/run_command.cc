@@ -114,22 +114,9 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options,
     if (arg == "--set") {
       const std::string* value = next("--set");
       if (value == nullptr) return false;
-      const size_t equals = value->find('=');
-      std::optional<Variant> parsed;
-      if (equals != std::string::npos && equals > 0) {
-        parsed = ParseValue(value->substr(equals + 1));
-      }
-      if (!parsed) {
-        // Only the variable's name is repeated: the value may be a lock code.
-        err << "torvelin-host: malformed --set"
-            << (equals == std::string::npos || equals == 0
-                    ? std::string()
-                    : " for " + QuoteArgument(value->substr(0, equals)))
-            << "; expected NAME=VALUE with a whole number of at most 32 bits, "
-               "a finite decimal number, a quoted text, empty or null\n";
-        return false;
-      }
-      options.values.emplace_back(value->substr(0, equals), *parsed);
+      auto set = ParseSetArgument(*value, err);
+      if (!set) return false;
+      options.values.push_back(std::move(*set));
     } else if (arg == "--script") {
       const std::string* value = next("--script");
       if (value == nullptr) return false;

@@ -195,37 +195,19 @@ TEST(DiagnosticsVariablesTest, SoftwareLockIsWritableOnlyWhileTheSwitchIsOff) {
 
 // A kernel that fails to resolve one variable and serves every other request
 // from the in-memory host.
-class FailingKernel final : public Kernel {
+class FailingKernel final : public testing::KernelForwarder {
  public:
   FailingKernel(Ref<Kernel> inner, std::string failing)
-      : inner_(std::move(inner)), failing_(std::move(failing)) {}
+      : KernelForwarder(std::move(inner)), failing_(std::move(failing)) {}
   Ref<DDVariable> GetVariable(const Ref<DDItemRef>& ref) override {
     if (ref->Name() == failing_) {
       throw HostError(kErrObjectNotSet, kHostErrorSource,
                       "Object variable not set");
     }
-    return inner_->GetVariable(ref);
-  }
-  Ref<DDItemArray> GetItemArray(const Ref<DDItemRef>& ref) override {
-    return inner_->GetItemArray(ref);
-  }
-  Ref<DDItemCollection> GetCollection(const Ref<DDItemRef>& ref) override {
-    return inner_->GetCollection(ref);
-  }
-  Ref<DDItem> ArrayElement(const Ref<DDItemArray>& array,
-                           const Variant& index) override {
-    return inner_->ArrayElement(array, index);
-  }
-  Ref<DDItem> CollectionMember(const Ref<DDItemCollection>& collection,
-                               const Variant& member_name) override {
-    return inner_->CollectionMember(collection, member_name);
-  }
-  Ref<DDMethod> GetMethod(const Ref<DDItemRef>& ref) override {
-    return inner_->GetMethod(ref);
+    return inner()->GetVariable(ref);
   }
 
  private:
-  Ref<Kernel> inner_;
   std::string failing_;
 };
 
