@@ -117,7 +117,7 @@ TEST(BasicSetupTest, TheLockMarksEveryEntryButTheMeasuredPressure) {
   c.Set(kMode, Variant::Integer(1));
   c.Set(kAdjust, Variant::Integer(0));
   for (const Case& test : cases) {
-    SCOPED_TRACE(std::to_string(test.lock) + "/" +
+    SCOPED_TRACE(testing::LockName(test.lock) + "/" +
                  std::to_string(test.switch_status));
     c.Set("parSWLock", Variant::Long(test.lock));
     c.Set("parSwitchStatus", Variant::Integer(test.switch_status));

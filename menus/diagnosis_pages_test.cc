@@ -54,7 +54,7 @@ TEST(DiagnosisPagesTest, TheLockChoosesTheList) {
 TEST(DiagnosisPagesTest, TwinsListTheOnlineEntriesWithTheirOwnDifferences) {
   ComponentOnHost c;
   for (int32_t lock : {0, int32_t{kUnlockCode2}}) {
-    SCOPED_TRACE(lock);
+    SCOPED_TRACE(testing::LockName(lock));
     c.Set("parSWLock", Variant::Long(lock));
     for (const std::string page :
          {"Sub_pardTransmitterData", "Sub_pardPeakHold", "Sub_pardSensorData",

@@ -69,7 +69,7 @@ TEST(HartDataTest, TheLockedListsDifferInDisplayValue) {
   };
   ComponentOnHost c;
   for (const Case& test : cases) {
-    SCOPED_TRACE(std::string(test.page) + " " + std::to_string(test.sw_lock) +
+    SCOPED_TRACE(std::string(test.page) + " " + testing::LockName(test.sw_lock) +
                  "/" + std::to_string(test.switch_status));
     SetLock(c, test.sw_lock, test.switch_status);
     const Ref<DDMenu> menu = MenuAttrs(c, test.page);
@@ -109,7 +109,7 @@ TEST(HartDataTest, MissingElementsAreReportedAtTheirPositions) {
   ComponentOnHost c;
   for (const char* code : kCodes) c.Set(code, Variant::Integer(kNoSuchCode));
   for (const Case& test : cases) {
-    SCOPED_TRACE(std::string(test.page) + " " + std::to_string(test.sw_lock) +
+    SCOPED_TRACE(std::string(test.page) + " " + testing::LockName(test.sw_lock) +
                  "/" + std::to_string(test.switch_status));
     SetLock(c, test.sw_lock, test.switch_status);
     c.host().sink()->Clear();

@@ -249,6 +249,45 @@ TEST(MenuCatalogTest, TwinsShareTheLabelAndOpenTwins) {
   }
 }
 
+// The menus that a menu opens, in any branch of its conditions, and the
+// menus those open in turn.
+std::set<std::string_view> ReachableFrom(std::string_view root) {
+  std::set<std::string_view> seen;
+  std::vector<std::string_view> open = {root};
+  while (!open.empty()) {
+    const MenuDef* def = FindMenuDef(open.back());
+    open.pop_back();
+    if (def == nullptr) continue;
+    for (const MenuRow& row : def->rows) {
+      if (row.op == MenuRow::Op::kEntry && row.kind == DDItemKind::MENU &&
+          seen.insert(row.name).second) {
+        open.push_back(row.name);
+      }
+    }
+  }
+  return seen;
+}
+
+// 28 menus are offline twins of an online menu; the offline print menu is the
+// one way into them, and the roots never lead there.
+TEST(MenuCatalogTest, TheOfflinePrintMenuIsTheOneWayIntoTheTwentyEightTwins) {
+  std::set<std::string_view> twins;
+  for (const MenuDef* def : AllDefs()) {
+    if (!IsTwin(def->name)) continue;
+    twins.insert(def->name);
+    EXPECT_NE(FindMenuDef(OnlineOf(def->name)), nullptr) << def->name;
+  }
+  EXPECT_EQ(twins.size(), 28u);
+  std::set<std::string_view> offline_tree = ReachableFrom("menu_Print_Offline");
+  EXPECT_EQ(offline_tree, twins);
+  for (std::string_view root :
+       {"root_menu", "GroupSelect_menu", "offline_root_menu", "menu_Print_Online"}) {
+    for (std::string_view menu : ReachableFrom(root)) {
+      EXPECT_FALSE(IsTwin(menu)) << root << " leads to " << menu;
+    }
+  }
+}
+
 // The lock is read first, three reads online and two offline; a menu
 // without a lock or a condition reads nothing.
 TEST(MenuCatalogTest, TheLockIsReadFirstAndNothingElseWithoutConditions) {

@@ -70,6 +70,14 @@ inline std::vector<int> ReadOnlyPositions(const Ref<DDMenu>& menu) {
   return positions;
 }
 
+// A value of parSWLock as a test trace may show it: which unlock code it
+// is, never the code itself.
+inline std::string LockName(int32_t sw_lock) {
+  if (sw_lock == kUnlockCode1) return "unlock code 1";
+  if (sw_lock == kUnlockCode2) return "unlock code 2";
+  return "closed (" + std::to_string(sw_lock) + ")";
+}
+
 // 1 to count.
 inline std::vector<int> AllOf(int count) {
   std::vector<int> all(count);

@@ -79,7 +79,7 @@ TEST(OperationMenuTest, LocksTheResetAndTheHoursButNotTheLockCode) {
   };
   ComponentOnHost c;
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.lock);
+    SCOPED_TRACE(testing::LockName(test.lock));
     c.Set("parSWLock", Variant::Long(test.lock));
     c.Set("parSwitchStatus", Variant::Integer(test.switch_status));
     EXPECT_EQ(EntriesOf(MenuAttrs(c, "varOperation_Menu")), test.entries);

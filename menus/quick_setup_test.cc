@@ -44,7 +44,7 @@ TEST(QuickSetupTest, TheLockChoosesTheList) {
   };
   ComponentOnHost c;
   for (const Case& test : cases) {
-    SCOPED_TRACE(std::to_string(test.lock) + "/" +
+    SCOPED_TRACE(testing::LockName(test.lock) + "/" +
                  std::to_string(test.switch_status));
     c.Set("parSWLock", Variant::Long(test.lock));
     c.Set("parSwitchStatus", Variant::Integer(test.switch_status));
