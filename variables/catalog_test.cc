@@ -22,5 +22,17 @@ TEST(VariableCatalogTest, EveryRegisteredVariableHasItsOwnDefinition) {
   EXPECT_EQ(seen.size(), 510u);
 }
 
+// The main line's decimals set the display format of eighteen process values.
+TEST(VariableCatalogTest, EighteenValuesFollowTheMainLineFormat) {
+  int followers = 0;
+  for (const VariableDef* def : VariableDefsInRegistrationOrder()) {
+    if (def != nullptr &&
+        def->type.display_source == DisplayFormatSource::kMainline) {
+      ++followers;
+    }
+  }
+  EXPECT_EQ(followers, 18);
+}
+
 }  // namespace
 }  // namespace torvelin

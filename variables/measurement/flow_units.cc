@@ -16,6 +16,7 @@
 #include "variables/measurement/flow_units.h"
 #include "variables/measurement/unit_rows.h"
 #include "variables/measurement/unit_texts.h"
+#include "variables/measurement/user_unit_scheme.h"
 
 namespace torvelin {
 namespace {
@@ -152,21 +153,6 @@ constexpr VariableDef Setting(std::string_view name, std::string_view label,
                               const UnitNode* unit_rule = nullptr) {
   return Parameter(name, label, {CLASS_2}, HandlingForm::kReadWrite, type,
                    unit_rule);
-}
-
-// A customer unit text of the user-unit scheme.
-constexpr VariableDef CustomerUnitText(std::string_view name,
-                                       std::string_view label) {
-  return Setting(name, label, kEightCharacters);
-}
-
-// A customer unit factor: 1e-6 to 1e6, with four or six decimals.
-constexpr VariableDef CustomerUnitFactor(std::string_view name,
-                                         std::string_view label,
-                                         std::string_view format) {
-  return Setting(name, label,
-                 {.code = FLOAT, .display = format, .edit = format,
-                  .min = F64(1e-6), .max = F64(1e6)});
 }
 
 // A host-held item of the tools, labelled with its own name.

@@ -11,6 +11,7 @@
 #ifndef TORVELIN_VARIABLES_MEASUREMENT_MEASURED_VALUE_UNIT_H_
 #define TORVELIN_VARIABLES_MEASUREMENT_MEASURED_VALUE_UNIT_H_
 
+#include "variables/measurement/flow_units.h"
 #include "variables/measurement/unit_texts.h"
 #include "variables/variable_def.h"
 
@@ -29,19 +30,8 @@ inline constexpr UnitNode kVolume = UnitTable("parVolumeUnit", kVolumeUnitTexts)
 inline constexpr UnitNode kMass = UnitTable("parMassUnit", kMassUnitTexts);
 
 // Flow: the flow unit's text in the list of the flow type.
-inline constexpr UnitNode kMassFlow =
-    UnitTable("parFlowUnit", kMassFlowUnitTexts);
-inline constexpr UnitNode kVolumeFlow =
-    UnitTable("parFlowUnit", kVolumeFlowUnitTexts);
-inline constexpr UnitNode kNormGasFlow =
-    UnitTable("parFlowUnit", kNormGasFlowUnitTexts);
-inline constexpr UnitNode kStandardGasFlow =
-    UnitTable("parFlowUnit", kStandardGasFlowUnitTexts);
-inline constexpr UnitBranch kFlowTypes[] = {{{0}, &kMassFlow},
-                                            {{1}, &kVolumeFlow},
-                                            {{2}, &kNormGasFlow},
-                                            {{3}, &kStandardGasFlow}};
-inline constexpr UnitNode kFlow = UnitCase("parFlowType", kFlowTypes, &kBlank);
+inline constexpr UnitNode kFlow =
+    UnitCase("parFlowType", kFlowUnitByFlowType, &kBlank);
 
 // Level: the measurand selector of the level type.
 inline constexpr UnitBranch kLinearMeasurands[] = {

@@ -8,6 +8,8 @@
 // the unit of parPressure1Unit through the pressure unit relation.
 #include "variables/catalog.h"
 #include "variables/measurement/measured_value_unit.h"
+#include "variables/measurement/unit_rows.h"
+#include "variables/measurement/unit_texts.h"
 #include "variables/measurement/user_unit_scheme.h"
 
 namespace torvelin {
@@ -55,7 +57,7 @@ constexpr VariableDef ChainPressure(std::string_view name,
 
 // --- Pressure unit ----------------------------------------------------------
 
-constexpr auto kPressureUnitRows = UserUnitSchemeRows(kPressureUnitTexts);
+constexpr auto kPressureUnitRows = SchemeSelectorRows(kPressureUnitTexts);
 constexpr std::string_view kPressureUnitLabel =
     "|en|PRESS. ENG. UNIT|de|EINHEIT DRUCK|fr|UNITÉ PRESSION|it|UNITÀ PRESSIONE";
 

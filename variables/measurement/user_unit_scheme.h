@@ -3,39 +3,18 @@
 // factor that hold the user unit's name and scale on the device, and, for
 // the quantities the linearisation tool shows, a local tool item.
 //
-// The selector's rows are the unit texts of the quantity (unit_texts.h): row
-// v >= 1 is described by the text that a value shows for v, row 0 by the
-// multi-language "User unit" text (values show the English "|en|User unit"
-// alone).
+// The selector's rows are made from the unit texts of the quantity
+// (unit_rows.h).
 #ifndef TORVELIN_VARIABLES_MEASUREMENT_USER_UNIT_SCHEME_H_
 #define TORVELIN_VARIABLES_MEASUREMENT_USER_UNIT_SCHEME_H_
 
-#include <array>
-#include <cstddef>
 #include <span>
 #include <string_view>
 
-#include "variables/measurement/unit_texts.h"
+#include "variables/measurement/unit_rows.h"
 #include "variables/variable_def.h"
 
 namespace torvelin {
-
-// Row 0 of every selector with a user unit.
-inline constexpr std::string_view kUserUnitRowText =
-    "|en|User unit|de|Benutzereinheit|fr|Unité utilisateur|it|LIMITI UTENTE";
-
-// The selector's rows from the quantity's unit texts, in value order, each
-// with the empty help text.
-template <size_t N>
-constexpr std::array<EnumRow, N> UserUnitSchemeRows(const UnitText (&texts)[N]) {
-  std::array<EnumRow, N> rows{};
-  for (size_t i = 0; i < N; ++i) {
-    rows[i] = {.value = texts[i].value,
-               .description = texts[i].value == 0 ? kUserUnitRowText
-                                                  : texts[i].text};
-  }
-  return rows;
-}
 
 // The unit selector: class 2, read and write, a one-byte enumeration.
 constexpr VariableDef UserUnitSelector(std::string_view name,
