@@ -48,8 +48,8 @@ std::vector<std::string> LockWrites(const MethodRunResult& result) {
         memory::ValueText(*index) != "156") {
       return;
     }
-    for (const auto& [name, value] : call.Detail("request")->map) {
-      if (name != "parSWLock") continue;
+    for (const memory::RecordValue& value : call.Detail("request")->map) {
+      if (value.name != "parSWLock") continue;
       EXPECT_TRUE(value.hidden);
       out.push_back(
           value.scalar.NumericEquals(kUnlockCode2)

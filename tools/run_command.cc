@@ -53,7 +53,7 @@ Json ValueJson(const RecordValue& value) {
     }
     case RecordValue::Kind::kMap: {
       Json map = Json::object();
-      for (const auto& [name, entry] : value.map) map[name] = ValueJson(entry);
+      for (const RecordValue& entry : value.map) map[entry.name] = ValueJson(entry);
       return map;
     }
   }

@@ -32,7 +32,10 @@ RecordValue RecordValue::List(std::vector<RecordValue> entries) {
 RecordValue RecordValue::Map(NamedValues entries) {
   RecordValue out;
   out.kind = Kind::kMap;
-  out.map = std::move(entries);
+  for (auto& [name, value] : entries) {
+    value.name = std::move(name);
+    out.map.push_back(std::move(value));
+  }
   return out;
 }
 
@@ -88,7 +91,7 @@ std::string ValueText(const RecordValue& value) {
       std::string out = "{";
       for (size_t i = 0; i < value.map.size(); ++i) {
         if (i > 0) out += ", ";
-        out += value.map[i].first + ": " + ValueText(value.map[i].second);
+        out += value.map[i].name + ": " + ValueText(value.map[i]);
       }
       return out + "}";
     }

@@ -27,7 +27,9 @@ struct RecordValue {
   Variant scalar;
   bool hidden = false;
   std::vector<RecordValue> list;
-  std::vector<std::pair<std::string, RecordValue>> map;
+  // The named values of a map, each with its name.
+  std::vector<RecordValue> map;
+  std::string name;
 
   static RecordValue Of(Variant value, bool hidden = false);
   static RecordValue Text(std::string text);
