@@ -1,6 +1,9 @@
 #include "validity/validity_table.h"
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,59 @@ TEST(ValidityTableTest, UntouchedVariablesWriteNothing) {
     HostTrace trace;
     EXPECT_FALSE(c.VarValidity(std::string(name), var)) << name;
     EXPECT_TRUE(trace.lines().empty()) << name;
+  }
+}
+
+// The attribute request of every variable writes the validity flag exactly
+// as its validity request does, as its first step and with the same reads
+// first; the attribute requests of the untouched variables never write it.
+TEST(ValidityTableTest, AttributeRequestsBeginWithTheValidityRequestsWrites) {
+  auto flag_writes = [](const HostTrace& trace) {
+    std::vector<std::string> writes;
+    for (const std::string& line : trace.lines()) {
+      if (line.rfind("DDVariable.Validity", 0) == 0) writes.push_back(line);
+    }
+    return writes;
+  };
+  // All values empty, then a level configuration that takes the rules past
+  // their first level.
+  const std::vector<std::pair<const char*, int16_t>> configurations[] = {
+      {},
+      {{"parOperatingMode", 1}, {"parLevelType", 2},
+       {"parMeasurandCombined", 3}, {"parLevelAdjustMode", 1}},
+  };
+  for (const auto& values : configurations) {
+    ComponentOnHost c;
+    for (const auto& [name, value] : values) c.Set(name, Variant::Integer(value));
+    for (std::string_view view : kVariableNames) {
+      const std::string name(view);
+      SCOPED_TRACE(name);
+      const bool untouched =
+          FindValidity(name).kind == ValidityKind::kUntouched;
+      std::vector<std::string> validity_writes;
+      std::vector<std::string> validity_reads;
+      {
+        HostTrace trace;
+        validity_reads =
+            c.ReadsOf([&] { c.VarValidity(name, New<DDVariable>()); });
+        validity_writes = flag_writes(trace);
+      }
+      Ref<DDVariable> var =
+          ComponentOnHost::Fresh<DDVariable>(name, DDItemKind::VARIABLE);
+      HostTrace trace;
+      const std::vector<std::string> reads =
+          c.ReadsOf([&] { c.VarAttrs(name, var); });
+      EXPECT_EQ(flag_writes(trace), validity_writes);
+      EXPECT_EQ(validity_writes.empty(), untouched);
+      if (untouched) continue;
+      ASSERT_FALSE(trace.lines().empty());
+      EXPECT_EQ(trace.lines().front(), validity_writes.front());
+      ASSERT_GE(reads.size(), validity_reads.size());
+      EXPECT_EQ(std::vector<std::string>(
+                    reads.begin(),
+                    reads.begin() + static_cast<long>(validity_reads.size())),
+                validity_reads);
+    }
   }
 }
 
