@@ -383,6 +383,20 @@ int Dump(const Options& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
+int RunGuarded(std::ostream& err, const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const LoadError& error) {
+    err << "torvelin-host: " << error.what() << "\n";
+    return kExitFailure;
+  } catch (const HostError& error) {
+    err << "torvelin-host: " << EscapeText(error.source(), 200) << ": "
+        << EscapeText(error.description(), 200) << " (error " << error.number()
+        << ")\n";
+    return kExitFailure;
+  }
+}
+
 int RunHost(const std::vector<std::string>& args, std::ostream& out,
             std::ostream& err) {
   Options options;
@@ -436,7 +450,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out,
     err << "torvelin-host: --set, --item and --reads belong to dump\n";
     return kExitUsage;
   }
-  try {
+  return RunGuarded(err, [&] {
     if (options.command == "identity") {
       LoadedModule module(options.module);
       IKernelInformation* info = module.CreateKernelInformation();
@@ -452,15 +466,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out,
       return 0;
     }
     return Dump(options, out, err);
-  } catch (const LoadError& error) {
-    err << "torvelin-host: " << error.what() << "\n";
-    return kExitFailure;
-  } catch (const HostError& error) {
-    err << "torvelin-host: " << EscapeText(error.source(), 200) << ": "
-        << EscapeText(error.description(), 200) << " (error " << error.number()
-        << ")\n";
-    return kExitFailure;
-  }
+  });
 }
 
 }  // namespace torvelin::tools

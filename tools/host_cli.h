@@ -3,6 +3,7 @@
 #ifndef TORVELIN_TOOLS_HOST_CLI_H_
 #define TORVELIN_TOOLS_HOST_CLI_H_
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ std::optional<Variant> ParseValue(const std::string& text);
 // that names the variable but never repeats the value, when it is malformed.
 std::optional<std::pair<std::string, Variant>> ParseSetArgument(
     const std::string& argument, std::ostream& err);
+
+// Runs a command's body; a module that does not load or a host error gets a
+// message on err (arguments quoted, nothing raw) and exit status 1.
+int RunGuarded(std::ostream& err, const std::function<int()>& body);
 
 extern const char kUsage[];
 

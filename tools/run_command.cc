@@ -197,7 +197,7 @@ int RunMethodCommand(const std::string& module_path,
     script = std::move(*parsed);
   }
 
-  try {
+  return RunGuarded(err, [&] {
     LoadedModule module(options.module);
     IDDDataModel* model = module.CreateDataModel();
     memory::MemoryHost host(model);
@@ -230,15 +230,7 @@ int RunMethodCommand(const std::string& module_path,
     doc["runs"] = runs;
     out << doc.dump(2) << "\n";
     return failed ? kExitFailure : 0;
-  } catch (const LoadError& error) {
-    err << "torvelin-host: " << error.what() << "\n";
-    return kExitFailure;
-  } catch (const HostError& error) {
-    err << "torvelin-host: " << EscapeText(error.source(), 200) << ": "
-        << EscapeText(error.description(), 200) << " (error " << error.number()
-        << ")\n";
-    return kExitFailure;
-  }
+  });
 }
 
 }  // namespace torvelin::tools
