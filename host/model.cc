@@ -118,26 +118,17 @@ void DDItemRef::Describe(MemberVisitor& v) const {
 
 namespace {
 
-// A call that gives an object: recorded as one call, with the calls it makes
-// inside itself left out.
-template <class Result, class Self, class Call>
-Ref<Result> RecordedCall(const Self* self, size_t self_size,
+// A call on self that gives an object, recorded as one call (RecordCall)
+// with the replay and an integer argument.
+template <class Result, class Call>
+Ref<Result> RecordedCall(const HostObject* self, size_t self_size,
                          void (*replay)(CallReplay&, const CallRecorder::Op&),
                          Call&& call, int32_t number = 0) {
-  CallRecorder* recorder = ActiveRecorder();
-  if (recorder == nullptr) return call();
   CallRecorder::Op op;
   op.replay = replay;
-  op.target = recorder->Learn(self, self_size);
   op.number = number;
-  Ref<Result> result;
-  {
-    PauseRecording pause(recorder);
-    result = call();
-  }
-  op.result = recorder->Learn(result.get(), sizeof(Result));
-  recorder->Add(op);
-  return result;
+  return RecordCall<Result>(op, self, self_size, nullptr, 0,
+                            std::forward<Call>(call));
 }
 
 template <class Result, Ref<Result> (DDItem::*View)() const>

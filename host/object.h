@@ -197,12 +197,6 @@ std::string TraceText(const Ref<T>& ref) {
   return TraceText(static_cast<const HostObject*>(ref.get()));
 }
 
-inline void TraceStore(const char* name, const auto& value) {
-  if (HostTrace::Current() != nullptr) {
-    HostTrace::Record(std::string(name) + " := " + TraceText(value));
-  }
-}
-
 template <class T>
 class Prop;
 template <class T>

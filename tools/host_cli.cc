@@ -211,7 +211,6 @@ const char* KindName(int32_t kind) {
   return "unknown";
 }
 
-
 // One request on a fresh object, with what the sink received and, when
 // asked, the kernel's reads.
 class Requester {
@@ -254,68 +253,58 @@ Json BuildItem(memory::MemoryHost& host, const Ref<DDItem>& item, bool reads,
   out["name"] = name;
   out["kind"] = KindName(ref->Kind());
 
-  auto attributes = [&](const char* key, auto make, auto compute) {
-    out[key] = requester.Run([&] {
-      Ref<HostObject> obj = make(ref);
-      compute(kernel, cm, name, obj);
+  using Member = Ref<HostObject> (IDDDataModel::*)(
+      Ref<Kernel>, Ref<ComponentModel>, std::string&, Ref<HostObject>&);
+  using ValidityMember = bool (IDDDataModel::*)(
+      Ref<Kernel>, Ref<ComponentModel>, std::string&, Ref<HostObject>&);
+  // Each request on a fresh object of the item's class.
+  auto attributes = [&](Member member) {
+    out["attributes"] = requester.Run([&] {
+      Ref<HostObject> obj = memory::FreshObject(ref);
+      (model->*member)(kernel, cm, name, obj);
       return Json{{"object", ObjectJson(obj.get())}};
     });
   };
-  auto validity = [&](const char* key, auto make, auto compute, auto is_set) {
-    out[key] = requester.Run([&] {
-      Ref<HostObject> obj = make(ref);
-      const bool answer = compute(kernel, cm, name, obj);
+  auto validity = [&](ValidityMember member, auto is_set) {
+    out["validity"] = requester.Run([&] {
+      Ref<HostObject> obj = memory::FreshObject(ref);
+      const bool answer = (model->*member)(kernel, cm, name, obj);
       Json v = Json::object();
       v["answer"] = is_set(obj) ? Json(answer) : Json("untouched");
       return v;
     });
   };
-  using std::placeholders::_1;
-  using std::placeholders::_2;
-  using std::placeholders::_3;
-  using std::placeholders::_4;
-  auto bind = [model](auto member) {
-    return [model, member](const Ref<Kernel>& k, const Ref<ComponentModel>& c,
-                           std::string& n, Ref<HostObject>& o) {
-      return (model->*member)(k, c, n, o);
-    };
-  };
 
   switch (static_cast<DDItemKind>(ref->Kind())) {
     case DDItemKind::VARIABLE:
-      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeVarAttrs));
-      validity("validity", memory::FreshObject, bind(&IDDDataModel::ComputeVarValidity),
-               [](const Ref<HostObject>& o) {
-                 return As<DDVariable>(o)->Validity.is_set();
-               });
+      attributes(&IDDDataModel::ComputeVarAttrs);
+      validity(&IDDDataModel::ComputeVarValidity, [](const Ref<HostObject>& o) {
+        return As<DDVariable>(o)->Validity.is_set();
+      });
       break;
     case DDItemKind::COMMAND:
-      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeCmdAttrs));
+      attributes(&IDDDataModel::ComputeCmdAttrs);
       break;
     case DDItemKind::MENU:
-      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeMenuAttrs));
+      attributes(&IDDDataModel::ComputeMenuAttrs);
       break;
     case DDItemKind::METHOD:
-      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeMethodAttrs));
-      validity("validity", memory::FreshObject, bind(&IDDDataModel::ComputeMethodValidity),
-               [](const Ref<HostObject>& o) {
-                 return As<DDMethod>(o)->Validity.is_set();
-               });
+      attributes(&IDDDataModel::ComputeMethodAttrs);
+      validity(&IDDDataModel::ComputeMethodValidity, [](const Ref<HostObject>& o) {
+        return As<DDMethod>(o)->Validity.is_set();
+      });
       break;
     case DDItemKind::REFRESH:
-      attributes("attributes", memory::FreshObject,
-                 bind(&IDDDataModel::ComputeRefreshSpecifier));
+      attributes(&IDDDataModel::ComputeRefreshSpecifier);
       break;
     case DDItemKind::UNIT:
-      attributes("attributes", memory::FreshObject,
-                 bind(&IDDDataModel::ComputeUnitSpecifier));
+      attributes(&IDDDataModel::ComputeUnitSpecifier);
       break;
     case DDItemKind::ITEM_ARRAY:
-      attributes("attributes", memory::FreshObject, bind(&IDDDataModel::ComputeArrayAttrs));
+      attributes(&IDDDataModel::ComputeArrayAttrs);
       break;
     case DDItemKind::COLLECTION:
-      attributes("attributes", memory::FreshObject,
-                 bind(&IDDDataModel::ComputeCollectionAttrs));
+      attributes(&IDDDataModel::ComputeCollectionAttrs);
       break;
     default:
       break;
@@ -358,14 +347,7 @@ int Dump(const Options& options, std::ostream& out, std::ostream& err) {
         items.push_back(item);
       }
     }
-    for (const auto& [name, value] : options.values) {
-      if (host.registry()->Find(name, Code(DDItemKind::VARIABLE)).IsNothing()) {
-        err << "torvelin-host: --set names no variable: " << QuoteArgument(name)
-            << "\n";
-        return kExitUsage;
-      }
-      host.SetValue(name, value);
-    }
+    if (!SetValues(host, options.values, err)) return kExitUsage;
 
     Json doc = Json::object();
     doc["registration"] = Registration(host);
@@ -382,6 +364,20 @@ int Dump(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
+
+bool SetValues(memory::MemoryHost& host,
+               const std::vector<std::pair<std::string, Variant>>& values,
+               std::ostream& err) {
+  for (const auto& [name, value] : values) {
+    if (host.registry()->Find(name, Code(DDItemKind::VARIABLE)).IsNothing()) {
+      err << "torvelin-host: --set names no variable: " << QuoteArgument(name)
+          << "\n";
+      return false;
+    }
+    host.SetValue(name, value);
+  }
+  return true;
+}
 
 int RunGuarded(std::ostream& err, const std::function<int()>& body) {
   try {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/memory/memory_host.h"
 #include "host/variant.h"
 
 namespace torvelin::tools {
@@ -29,6 +30,13 @@ std::optional<Variant> ParseValue(const std::string& text);
 // that names the variable but never repeats the value, when it is malformed.
 std::optional<std::pair<std::string, Variant>> ParseSetArgument(
     const std::string& argument, std::ostream& err);
+
+// Sets the --set values as current values of the host's device instance;
+// false, after a message on err, when one names no variable (the host is
+// left with the values set before it).
+bool SetValues(memory::MemoryHost& host,
+               const std::vector<std::pair<std::string, Variant>>& values,
+               std::ostream& err);
 
 // Runs a command's body; a module that does not load or a host error gets a
 // message on err (arguments quoted, nothing raw) and exit status 1.

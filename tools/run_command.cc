@@ -210,14 +210,7 @@ int RunMethodCommand(const std::string& module_path,
           << "\n";
       return kExitUsage;
     }
-    for (const auto& [name, value] : options.values) {
-      if (host.registry()->Find(name, Code(DDItemKind::VARIABLE)).IsNothing()) {
-        err << "torvelin-host: --set names no variable: " << QuoteArgument(name)
-            << "\n";
-        return kExitUsage;
-      }
-      host.SetValue(name, value);
-    }
+    if (!SetValues(host, options.values, err)) return kExitUsage;
     bool failed = false;
     Json runs = Json::array();
     for (long i = 0; i < options.repeat; ++i) {
