@@ -21,7 +21,8 @@ const char kUsage[] =
 
 Loads the device description module (by default Torvelin.dll beside this
 program) the way a device-management host does and prints its answers as
-JSON on standard output.
+JSON on standard output. Options may stand before or after the command; an
+option that the command does not take is refused.
 
 Commands:
   identity      Every answer of KernelInformation: device and maker names,
@@ -33,36 +34,40 @@ Commands:
   run METHOD    Runs one method body on a fresh in-memory host whose device
                 and user answer from a script, and prints the record of every
                 call the body made, the diagnostics and the values saved and
-                left unsaved. Options: --set NAME=VALUE (as for dump),
-                --script FILE (the device's and the user's answers, JSON),
-                --repeat N (N runs in a row on the same host).
+                left unsaved.
+
+Options of dump and run:
+  --set NAME=VALUE  Sets the current value of a variable before building or
+                    running. VALUE is a whole number (an optional minus sign
+                    and digits: Integer when it fits 16 bits, Long when it
+                    fits 32, refused otherwise), a number with a fraction or
+                    an exponent (Double, when finite), a text in double
+                    quotes (String), or one of the words empty and null.
+                    Blanks are refused. May be given more than once.
 
 Options of dump:
-  --set NAME=VALUE  Sets the current value of a variable before building.
-                    VALUE is a whole number (an optional minus sign and
-                    digits: Integer when it fits 16 bits, Long when it fits
-                    32, refused otherwise), a number with a fraction or an
-                    exponent (Double, when finite), a text in double quotes
-                    (String), or one of the words empty and null. Blanks are
-                    refused. May be given more than once.
   --item NAME       Builds only the named item (any kind). May be given more
                     than once; items are built in the order given.
   --reads           Lists, for each request, the variables whose current
                     values the kernel was asked for, in order.
+
+Options of run:
+  --script FILE     The device's and the user's answers (JSON): a regular
+                    file of at most 1048576 bytes.
+  --repeat N        N runs in a row on the same host, N a whole number
+                    (digits only) from 1 to 100000.
 
 General options:
   --module PATH     Loads the module from PATH (a name without a slash is a
                     file of the current folder).
   --help            Prints this text.
 
-Exit status: 0 on success, 1 when the module cannot be loaded or a request
-fails, 2 for a malformed command line or an unknown item name.
+Exit status: 0 on success; 1 when the module cannot be loaded, a request
+fails or a run ends in a host error; 2 for a malformed command line or
+script, or an unknown item or method name.
 )";
 
 namespace {
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -149,14 +154,6 @@ std::optional<std::pair<std::string, Variant>> ParseSetArgument(
 }
 
 namespace {
-
-struct Options {
-  std::string module;
-  std::string command;
-  std::vector<std::pair<std::string, Variant>> values;
-  std::vector<std::string> items;
-  bool reads = false;
-};
 
 Json Identity(IKernelInformation* info) {
   Json out = Json::object();
@@ -325,7 +322,7 @@ Json Registration(memory::MemoryHost& host) {
   return out;
 }
 
-int Dump(const Options& options, std::ostream& out, std::ostream& err) {
+int Dump(const CommandLine& options, std::ostream& out, std::ostream& err) {
   LoadedModule module(options.module);
   IDDDataModel* model = module.CreateDataModel();
   bool failed = false;
@@ -358,7 +355,7 @@ int Dump(const Options& options, std::ostream& out, std::ostream& err) {
       built.push_back(BuildItem(host, item, options.reads, failed));
     }
     doc["items"] = built;
-    out << doc.dump(2) << "\n";
+    out << JsonText(doc) << "\n";
   }
   return failed ? kExitFailure : 0;
 }
@@ -390,78 +387,166 @@ int RunGuarded(std::ostream& err, const std::function<int()>& body) {
         << EscapeText(error.description(), 200) << " (error " << error.number()
         << ")\n";
     return kExitFailure;
+  } catch (const std::exception& error) {
+    err << "torvelin-host: internal error: " << EscapeText(error.what(), 200)
+        << "\n";
+    return kExitFailure;
+  } catch (...) {
+    err << "torvelin-host: internal error\n";
+    return kExitFailure;
   }
 }
 
-int RunHost(const std::vector<std::string>& args, std::ostream& out,
-            std::ostream& err) {
-  Options options;
-  options.module = DefaultModulePath();
+namespace {
+
+// The commands each option belongs to.
+struct OptionOwner {
+  std::string_view option;
+  std::string_view commands;  // separated by blanks
+};
+constexpr OptionOwner kOptionOwners[] = {
+    {"--set", "dump run"},    {"--item", "dump"},   {"--reads", "dump"},
+    {"--script", "run"},      {"--repeat", "run"},
+};
+
+bool Belongs(std::string_view option, std::string_view command) {
+  for (const OptionOwner& owner : kOptionOwners) {
+    if (owner.option != option) continue;
+    std::string_view rest = owner.commands;
+    while (!rest.empty()) {
+      const size_t blank = rest.find(' ');
+      if (rest.substr(0, blank) == command) return true;
+      rest = blank == std::string_view::npos ? "" : rest.substr(blank + 1);
+    }
+    return false;
+  }
+  return true;
+}
+
+// --repeat: a whole number by the rule of --set, from 1 to 100000.
+std::optional<long> ParseRepeat(const std::string& text) {
+  const std::optional<Variant> value = ParseValue(text);
+  if (!value || (value->type() != VariantType::kInteger &&
+                 value->type() != VariantType::kLong)) {
+    return std::nullopt;
+  }
+  const long count = *value->AsInteger();
+  if (count < 1 || count > 100000) return std::nullopt;
+  return count;
+}
+
+// The command line in options; nullopt after a message on err when it is
+// malformed, and an empty command for --help.
+std::optional<CommandLine> ParseCommandLine(
+    const std::vector<std::string>& args, std::ostream& out,
+    std::ostream& err) {
+  CommandLine line;
+  line.module = DefaultModulePath();
+  std::vector<std::string_view> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto next = [&](const char* option) -> const std::string* {
+    auto next = [&]() -> const std::string* {
       if (i + 1 >= args.size()) {
-        err << "torvelin-host: " << option << " needs a value\n";
+        err << "torvelin-host: " << arg << " needs a value\n";
         return nullptr;
       }
+      given.push_back(arg);
       return &args[++i];
     };
     if (arg == "--help" || arg == "-h") {
       out << kUsage;
-      return 0;
+      return CommandLine{};
     } else if (arg == "--module") {
-      const std::string* value = next("--module");
-      if (value == nullptr) return kExitUsage;
-      options.module = *value;
+      const std::string* value = next();
+      if (value == nullptr) return std::nullopt;
+      line.module = *value;
     } else if (arg == "--set") {
-      const std::string* value = next("--set");
-      if (value == nullptr) return kExitUsage;
+      const std::string* value = next();
+      if (value == nullptr) return std::nullopt;
       auto set = ParseSetArgument(*value, err);
-      if (!set) return kExitUsage;
-      options.values.push_back(std::move(*set));
+      if (!set) return std::nullopt;
+      line.values.push_back(std::move(*set));
     } else if (arg == "--item") {
-      const std::string* value = next("--item");
-      if (value == nullptr) return kExitUsage;
-      options.items.push_back(*value);
+      const std::string* value = next();
+      if (value == nullptr) return std::nullopt;
+      line.items.push_back(*value);
     } else if (arg == "--reads") {
-      options.reads = true;
-    } else if (options.command.empty() && arg == "run") {
-      return RunMethodCommand(
-          options.module, std::vector<std::string>(args.begin() + i + 1, args.end()),
-          out, err);
-    } else if (options.command.empty() && (arg == "identity" || arg == "dump")) {
-      options.command = arg;
+      given.push_back(arg);
+      line.reads = true;
+    } else if (arg == "--script") {
+      const std::string* value = next();
+      if (value == nullptr) return std::nullopt;
+      if (value->empty()) {
+        err << "torvelin-host: the script's name is empty\n";
+        return std::nullopt;
+      }
+      line.script_path = *value;
+    } else if (arg == "--repeat") {
+      const std::string* value = next();
+      if (value == nullptr) return std::nullopt;
+      const std::optional<long> repeat = ParseRepeat(*value);
+      if (!repeat) {
+        err << "torvelin-host: --repeat needs a whole number from 1 to "
+               "100000 (digits only)\n";
+        return std::nullopt;
+      }
+      line.repeat = *repeat;
+    } else if (line.command.empty() && !arg.starts_with("-") &&
+               (arg == "identity" || arg == "dump" || arg == "run")) {
+      line.command = arg;
+    } else if (line.command == "run" && line.method.empty() &&
+               !arg.starts_with("-")) {
+      line.method = arg;
     } else {
       err << "torvelin-host: unknown argument " << QuoteArgument(arg)
           << "; see torvelin-host --help\n";
-      return kExitUsage;
+      return std::nullopt;
     }
   }
-  if (options.command.empty()) {
+  if (line.command.empty()) {
     err << "torvelin-host: no command given; see torvelin-host --help\n";
-    return kExitUsage;
+    return std::nullopt;
   }
-  if (options.command == "identity" &&
-      (!options.values.empty() || !options.items.empty() || options.reads)) {
-    err << "torvelin-host: --set, --item and --reads belong to dump\n";
-    return kExitUsage;
+  if (line.command == "run" && line.method.empty()) {
+    err << "torvelin-host: run needs a method name\n";
+    return std::nullopt;
   }
-  return RunGuarded(err, [&] {
-    if (options.command == "identity") {
-      LoadedModule module(options.module);
-      IKernelInformation* info = module.CreateKernelInformation();
-      Json doc;
-      try {
-        doc = Identity(info);
-      } catch (...) {
-        info->Release();
-        throw;
-      }
-      info->Release();
-      out << doc.dump(2) << "\n";
-      return 0;
+  for (std::string_view option : given) {
+    if (!Belongs(option, line.command)) {
+      err << "torvelin-host: " << option << " is not an option of "
+          << line.command << "; see torvelin-host --help\n";
+      return std::nullopt;
     }
-    return Dump(options, out, err);
+  }
+  return line;
+}
+
+int RunParsed(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  if (line.command == "run") return RunMethodCommand(line, out, err);
+  if (line.command == "dump") return Dump(line, out, err);
+  LoadedModule module(line.module);
+  IKernelInformation* info = module.CreateKernelInformation();
+  Json doc;
+  try {
+    doc = Identity(info);
+  } catch (...) {
+    info->Release();
+    throw;
+  }
+  info->Release();
+  out << JsonText(doc) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunHost(const std::vector<std::string>& args, std::ostream& out,
+            std::ostream& err) {
+  return RunGuarded(err, [&] {
+    const std::optional<CommandLine> line = ParseCommandLine(args, out, err);
+    if (!line) return kExitUsage;
+    if (line->command.empty()) return 0;  // --help
+    return RunParsed(*line, out, err);
   });
 }
 

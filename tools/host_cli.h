@@ -15,6 +15,25 @@
 
 namespace torvelin::tools {
 
+// The exit statuses.
+inline constexpr int kExitFailure = 1;  // no module, a failed request or run
+inline constexpr int kExitUsage = 2;    // a malformed command line or script
+
+// The largest script that run takes, in bytes.
+inline constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+
+// The command line, parsed. Options may stand before or after the command.
+struct CommandLine {
+  std::string module;
+  std::string command;  // identity, dump or run
+  std::string method;   // run's method
+  std::vector<std::pair<std::string, Variant>> values;  // --set
+  std::vector<std::string> items;                       // --item
+  bool reads = false;                                   // --reads
+  std::optional<std::string> script_path;               // --script
+  long repeat = 1;                                      // --repeat
+};
+
 // Runs the command line (without the program name); returns the exit status.
 int RunHost(const std::vector<std::string>& args, std::ostream& out,
             std::ostream& err);
@@ -38,8 +57,9 @@ bool SetValues(memory::MemoryHost& host,
                const std::vector<std::pair<std::string, Variant>>& values,
                std::ostream& err);
 
-// Runs a command's body; a module that does not load or a host error gets a
-// message on err (arguments quoted, nothing raw) and exit status 1.
+// Runs a command's body; a module that does not load, a host error or any
+// other exception gets a message on err (texts escaped, nothing raw) and exit
+// status 1.
 int RunGuarded(std::ostream& err, const std::function<int()>& body);
 
 extern const char kUsage[];

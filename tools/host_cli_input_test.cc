@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/item_names.h"
 #include "settings/unlock_codes.h"
 #include "tools/host_cli.h"
+#include "tools/json_dump.h"
 #include "tools/quoting.h"
 
 namespace torvelin::tools {
@@ -244,6 +246,201 @@ TEST(HostCliInputTest, MessagesQuoteArgumentsAndNeverShowValues) {
   const RunResult huge_module = RunArgs({"--module", std::string(1 << 20, 'm'), "identity"});
   EXPECT_EQ(huge_module.status, 1);
   EXPECT_LT(huge_module.err.size(), 300u);
+}
+
+TEST(HostCliInputTest, TakesOptionsOnEitherSideOfTheCommandAndOnlyItsOwn) {
+  // The same options before, among and after the words of the command.
+  const std::vector<std::vector<std::string>> same[] = {
+      {{"dump", "--item", "pressure_damping", "--set", "parSWLock=213",
+        "--reads"},
+       {"--set", "parSWLock=213", "--reads", "dump", "--item",
+        "pressure_damping"}},
+      {{"run", "write_operating_mode", "--set", "parOperatingMode=7"},
+       {"--set", "parOperatingMode=7", "run", "write_operating_mode"},
+       {"run", "--set", "parOperatingMode=7", "write_operating_mode"}},
+  };
+  for (const auto& forms : same) {
+    const RunResult first = RunWithModule(forms[0]);
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (const auto& form : forms) {
+      const RunResult run = RunWithModule(form);
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out, first.out) << form[0];
+    }
+  }
+  // The value given before the command reaches the device.
+  const Json record = Json::parse(
+      RunWithModule({"--set", "parOperatingMode=7", "run", "write_operating_mode"})
+          .out);
+  EXPECT_EQ(record["runs"][0]["calls"][2]["request"]["parOperatingMode"], 7);
+
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"--item", "nosuch", "run", "loop_test"}, "--item is not an option of run"},
+      {{"--reads", "run", "loop_test"}, "--reads is not an option of run"},
+      {{"dump", "--script", "x.json"}, "--script is not an option of dump"},
+      {{"--repeat", "2", "dump"}, "--repeat is not an option of dump"},
+      {{"identity", "--set", "tag=\"x\""}, "--set is not an option of identity"},
+      {{"run", "loop_test", "return_to_normal"}, "unknown argument \"return_to_normal\""},
+      {{"dump", "identity"}, "unknown argument \"identity\""},
+      {{"run", "-x"}, "unknown argument \"-x\""},
+  };
+  for (const auto& [args, message] : refused) {
+    const RunResult run = RunWithModule(args);
+    EXPECT_EQ(run.status, 2) << message;
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << message;
+  }
+}
+
+TEST(HostCliInputTest, RefusesAnEmptyScriptNameAndRepeatCountsBesideTheNumberRule) {
+  const RunResult empty = RunWithModule({"run", "loop_test", "--script", ""});
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("script's name is empty"), std::string::npos)
+      << empty.err;
+  for (const char* count : {" 5", "5 ", "+5", "0x5", "1e1", "5.0", "-1", "0",
+                            "100001", "", "five", "4294967297"}) {
+    const RunResult run = RunWithModule({"run", "loop_test", "--repeat", count});
+    EXPECT_EQ(run.status, 2) << "'" << count << "'";
+    EXPECT_NE(run.err.find("--repeat needs a whole number"), std::string::npos)
+        << run.err;
+  }
+  for (const auto& [count, runs] : {std::pair{"1", 1u}, std::pair{"007", 7u}}) {
+    const RunResult run = RunWithModule({"run", "loop_test", "--repeat", count});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Json::parse(run.out)["runs"].size(), runs);
+  }
+}
+
+TEST(HostCliInputTest, ReadsOnlyRegularScriptsOfBoundedSize) {
+  ScratchFolder folder;
+  auto file = [&](const std::string& name, const std::string& bytes) {
+    const fs::path path = folder.path() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  };
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case refused[] = {
+      {folder.path().string(), "not a regular file"},
+      {"/dev/null", "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {file("large.json", "{}" + std::string(kMaxScriptBytes - 1, ' ')),
+       "larger than 1048576 bytes"},
+      {(folder.path() / "missing.json").string(), "No such file"},
+  };
+  for (const Case& c : refused) {
+    const RunResult run = RunWithModule({"run", "loop_test", "--script", c.path});
+    EXPECT_EQ(run.status, 2) << c.path;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
+  const std::string largest =
+      file("largest.json", "{}" + std::string(kMaxScriptBytes - 2, ' '));
+  EXPECT_EQ(RunWithModule({"run", "loop_test", "--script", largest}).status, 0);
+}
+
+TEST(HostCliInputTest, MessagesAboutAScriptQuoteItShortAndEscaped) {
+  ScratchFolder folder;
+  const std::string text_of_a_megabyte(1000000, ' ');
+  const std::string cases[] = {
+      text_of_a_megabyte + "\xff",
+      "{\"language\": \"\x1b]0;title\x07\"}",
+      "{\"user\": [" + std::string(100000, 'x') + "]}",
+      "{\"user\": [\"" + std::string(100000, 'y') + "\x1b\"]}",
+      "{\"user\": [" + std::string(100000, '7') + "e99999]}",
+      "\xc2\x85\x1b[2J",
+  };
+  for (const std::string& text : cases) {
+    const fs::path path = folder.path() / "hostile.json";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    const RunResult run =
+        RunWithModule({"run", "loop_test", "--script", path.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("malformed script"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(": line "), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 400u) << run.err.substr(0, 400);
+    // Nothing that a terminal would act on, and nothing that is not UTF-8.
+    for (char c : run.err) {
+      const auto byte = static_cast<unsigned char>(c);
+      EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f))
+          << "byte " << int{byte} << " in " << run.err;
+    }
+  }
+}
+
+TEST(HostCliInputTest, EveryMethodAndTheDumpPrintTextsThatAreNotUtf8AsUtf8) {
+  // Every variable holds a text with bytes that are not UTF-8.
+  std::vector<std::string> sets;
+  for (std::string_view name : kVariableNames) {
+    sets.push_back("--set");
+    sets.push_back(std::string(name) + "=\"\xff\xc0\xaf\x1b\"");
+  }
+  auto check = [&](std::vector<std::string> args) {
+    args.insert(args.end(), sets.begin(), sets.end());
+    const RunResult run = RunWithModule(args);
+    EXPECT_TRUE(run.status == 0 || run.status == 1) << args[1] << run.err;
+    // The parser refuses a text that is not UTF-8 or holds a raw control.
+    EXPECT_TRUE(Json::accept(run.out)) << args[1];
+    return run;
+  };
+  const RunResult dump = check({"dump"});
+  EXPECT_EQ(dump.out.find("\x1b"), std::string::npos);
+  size_t replaced = 0;
+  for (std::string_view method : kMethodNames) {
+    const RunResult run = check({"run", std::string(method)});
+    if (run.out.find("\xef\xbf\xbd") != std::string::npos) ++replaced;
+  }
+  // The methods that print a current value show its bad bytes replaced.
+  EXPECT_GT(replaced, 0u);
+  const Json record = Json::parse(
+      RunWithModule({"run", "write_operating_mode", "--set",
+                     "parOperatingMode=\"\xff\""})
+          .out);
+  EXPECT_EQ(record["runs"][0]["calls"][2]["request"]["parOperatingMode"],
+            "\xef\xbf\xbd");
+}
+
+TEST(HostCliInputTest, RepeatedRunsPrintOneDocumentAsTheWholeWouldPrint) {
+  ScratchFolder folder;
+  const fs::path script = folder.path() / "overflow.json";
+  std::ofstream(script) << R"({"device": [{"command": 174, "index": 159,
+                                          "reply": {"values": [3000000000.0]}}]})";
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"run", "GlobalBehavior_Static_Refresh", "--set", "RESETING_LOCAL=0",
+        "--repeat", "3"},
+       0},
+      {{"run", "__JOV__init_download", "--script", script.string(), "--repeat",
+        "2"},
+       1},
+  };
+  for (const auto& [args, status] : cases) {
+    const RunResult run = RunWithModule(args);
+    EXPECT_EQ(run.status, status) << run.err;
+    const Json doc = Json::parse(run.out);
+    EXPECT_EQ(doc["method"], args[1]);
+    EXPECT_EQ(doc["runs"].size(), std::stoul(args.back()));
+    EXPECT_EQ(run.out, JsonText(doc) + "\n");
+    if (status == 1) {
+      for (const Json& r : doc["runs"]) EXPECT_EQ(r["error"]["number"], 6);
+    }
+  }
+}
+
+TEST(HostCliInputTest, AnyExceptionBecomesAMessageAndStatusOne) {
+  const std::function<int()> bodies[] = {
+      [] () -> int { throw std::runtime_error("bad \x1b[2J\xff"); },
+      [] () -> int { throw std::bad_alloc(); },
+      [] () -> int { throw 7; },
+  };
+  for (const auto& body : bodies) {
+    std::ostringstream err;
+    EXPECT_EQ(RunGuarded(err, body), 1);
+    EXPECT_EQ(err.str().rfind("torvelin-host: ", 0), 0u) << err.str();
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
+    EXPECT_EQ(err.str().find('\xff'), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(HostCliTest, RefusesBadInputWithAMessageAndAnExitStatus) {
       {{"dump", "--set"}, 2, "needs a value"},
       {{"dump", "--item", "no_such_item"}, 2, "no item named"},
       {{"dump", "--set", "no_such=1", "--item", "tag"}, 2, "names no variable"},
-      {{"identity", "--reads"}, 2, "belong to dump"},
+      {{"identity", "--reads"}, 2, "--reads is not an option of identity"},
   };
   for (const Case& c : cases) {
     const RunResult run = RunWith(c.args);

@@ -72,4 +72,8 @@ Json ObjectJson(const HostObject* object) {
   return visitor.Take();
 }
 
+std::string JsonText(const Json& doc, int indent) {
+  return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace torvelin::tools

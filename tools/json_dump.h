@@ -17,6 +17,10 @@ Json VariantJson(const Variant& value);
 // inside another object as its reference.
 Json ObjectJson(const HostObject* object);
 
+// A document as the host prints it: indented by indent, and every text that
+// is not UTF-8 shown with each ill-formed byte sequence replaced by U+FFFD.
+std::string JsonText(const Json& doc, int indent = 2);
+
 }  // namespace torvelin::tools
 
 #endif  // TORVELIN_TOOLS_JSON_DUMP_H_

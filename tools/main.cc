@@ -6,6 +6,18 @@
 #include "tools/host_cli.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return torvelin::tools::RunHost(args, std::cout, std::cerr);
+  int status = torvelin::tools::kExitFailure;
+  try {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    status = torvelin::tools::RunHost(args, std::cout, std::cerr);
+  } catch (...) {
+    std::cerr << "torvelin-host: internal error\n";
+    return torvelin::tools::kExitFailure;
+  }
+  // Output that did not reach its file is no success.
+  if (!std::cout.flush()) {
+    std::cerr << "torvelin-host: cannot write the output\n";
+    return torvelin::tools::kExitFailure;
+  }
+  return status;
 }

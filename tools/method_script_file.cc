@@ -1,5 +1,6 @@
 #include "tools/method_script_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -202,16 +203,97 @@ PromptAnswer UserAnswer(const Json& entry, const std::string& where) {
                   EscapeText(entry.begin().key(), kQuotedCharacters) + "\"");
 }
 
+// Where a text stops being one JSON document, as "line L, column C: what",
+// with at most kQuotedCharacters characters of the offending text, escaped;
+// nullopt when it is one. A number too large for a double is a fault too.
+class SyntaxCheck final : public nlohmann::json_sax<Json> {
+ public:
+  explicit SyntaxCheck(const std::string& text) : text_(text) {}
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+
+  bool parse_error(std::size_t position, const std::string& last_token,
+                   const nlohmann::detail::exception& ex) override {
+    std::string fault = Where(position) + ": " + What(ex, last_token);
+    if (!last_token.empty()) {
+      bool cut = false;
+      fault += " at \"" + EscapeText(last_token, kQuotedCharacters, &cut) +
+                "\"" + (cut ? "..." : "");
+    }
+    fault_ = std::move(fault);
+    return false;
+  }
+
+  const std::optional<std::string>& fault() const { return fault_; }
+
+ private:
+  // The line and column of the byte at position (both from 1).
+  std::string Where(std::size_t position) const {
+    const size_t end = std::min(position, text_.size());
+    size_t line = 1;
+    size_t line_start = 0;
+    for (size_t i = 0; i < end; ++i) {
+      if (text_[i] == '\n') {
+        ++line;
+        line_start = i + 1;
+      }
+    }
+    return "line " + std::to_string(line) + ", column " +
+           std::to_string(position - line_start);
+  }
+
+  // The parser's own account, without its copy of the offending text.
+  static std::string What(const nlohmann::detail::exception& ex,
+                          const std::string& last_token) {
+    if (ex.id == 406) return "number out of range";
+    std::string what = ex.what();
+    const size_t start = what.find("syntax error");
+    if (start == std::string::npos) return "not JSON";
+    what.erase(0, start);
+    const std::string copy = "; last read: '" + last_token + "'";
+    if (const size_t at = what.find(copy); at != std::string::npos) {
+      what.erase(at, copy.size());
+    } else if (const size_t rest = what.find("; last read:");
+               rest != std::string::npos) {
+      what.erase(rest);
+    }
+    return what;
+  }
+
+  const std::string& text_;
+  std::optional<std::string> fault_;
+};
+
+std::optional<std::string> JsonSyntaxFault(const std::string& text) {
+  SyntaxCheck check(text);
+  if (Json::sax_parse(text, &check)) return std::nullopt;
+  return check.fault() ? check.fault() : std::optional<std::string>("not JSON");
+}
+
 }  // namespace
 
 std::optional<MethodScript> ParseMethodScript(const std::string& text,
                                               std::string& error) {
+  if (std::optional<std::string> fault = JsonSyntaxFault(text)) {
+    error = std::move(*fault);
+    return std::nullopt;
+  }
   Json doc;
   try {
     doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // The parser's message names the line and column.
-    error = e.what();
+  } catch (const Json::exception&) {
+    error = "not a JSON document";
     return std::nullopt;
   }
   try {

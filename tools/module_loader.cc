@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/quoting.h"
+#include "tools/regular_file.h"
 
 namespace torvelin::tools {
 namespace {
@@ -47,16 +48,10 @@ bool Within(uint64_t offset, uint64_t size, uint64_t file_size) {
 // file's end, so every header and every loadable segment must lie within the
 // file.
 std::string CheckSharedObject(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
-  struct Closer {
-    int fd;
-    ~Closer() { close(fd); }
-  } closer{fd};
-  struct stat info {};
-  if (fstat(fd, &info) != 0) return std::strerror(errno);
-  if (!S_ISREG(info.st_mode)) return "not a regular file";
-  const uint64_t size = static_cast<uint64_t>(info.st_size);
+  const RegularFile file(path);
+  if (file.fd() < 0) return file.fault();
+  const int fd = file.fd();
+  const uint64_t size = file.size();
   auto read_at = [&](void* out, uint64_t length, uint64_t offset) {
     return Within(offset, length, size) &&
            pread(fd, out, length, static_cast<off_t>(offset)) ==

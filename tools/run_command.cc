@@ -1,21 +1,17 @@
 #include "tools/run_command.h"
 
-#include <fstream>
-#include <limits>
+#include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "host/memory/memory_host.h"
 #include "tools/host_cli.h"
 #include "tools/method_script_file.h"
 #include "tools/module_loader.h"
 #include "tools/quoting.h"
+#include "tools/regular_file.h"
 
 namespace torvelin::tools {
 namespace {
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 using memory::MethodRunRecord;
 using memory::RecordedCall;
@@ -91,63 +87,38 @@ Json CallsJson(const MethodRunRecord& record) {
   return calls;
 }
 
-struct RunOptions {
-  std::string module;
-  std::string method;
-  std::vector<std::pair<std::string, Variant>> values;
-  std::string script_path;
-  long repeat = 1;
-};
+// The record of one run, indented as an entry of the document's "runs".
+std::string RunEntryText(const Json& run) {
+  const std::string text = JsonText(run);
+  std::string entry = "    ";
+  entry.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    entry += c;
+    // Texts never hold a raw line break: each one starts a line of the
+    // document.
+    if (c == '\n') entry += "    ";
+  }
+  return entry;
+}
 
-// Reads the options after "run"; false after a message on err.
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options,
-                     std::ostream& err) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto next = [&](const char* option) -> const std::string* {
-      if (i + 1 >= args.size()) {
-        err << "torvelin-host: " << option << " needs a value\n";
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    if (arg == "--set") {
-      const std::string* value = next("--set");
-      if (value == nullptr) return false;
-      auto set = ParseSetArgument(*value, err);
-      if (!set) return false;
-      options.values.push_back(std::move(*set));
-    } else if (arg == "--script") {
-      const std::string* value = next("--script");
-      if (value == nullptr) return false;
-      options.script_path = *value;
-    } else if (arg == "--repeat") {
-      const std::string* value = next("--repeat");
-      if (value == nullptr) return false;
-      char* end = nullptr;
-      options.repeat = std::strtol(value->c_str(), &end, 10);
-      if (value->empty() || *end != '\0' || options.repeat < 1 ||
-          options.repeat > 100000) {
-        err << "torvelin-host: --repeat needs a count from 1 to 100000\n";
-        return false;
-      }
-    } else if (arg == "--module") {
-      const std::string* value = next("--module");
-      if (value == nullptr) return false;
-      options.module = *value;
-    } else if (options.method.empty() && !arg.starts_with("--")) {
-      options.method = arg;
-    } else {
-      err << "torvelin-host: unknown argument " << QuoteArgument(arg)
-          << "; see torvelin-host --help\n";
-      return false;
-    }
+// The script named on the command line; nullopt after a message on err.
+std::optional<memory::MethodScript> ReadScript(const std::string& path,
+                                               std::ostream& err) {
+  std::string fault;
+  const std::optional<std::string> text =
+      ReadRegularFile(path, kMaxScriptBytes, fault);
+  if (!text) {
+    err << "torvelin-host: cannot read the script " << QuoteArgument(path)
+        << ": " << fault << "\n";
+    return std::nullopt;
   }
-  if (options.method.empty()) {
-    err << "torvelin-host: run needs a method name\n";
-    return false;
+  std::string error;
+  std::optional<memory::MethodScript> script = ParseMethodScript(*text, error);
+  if (!script) {
+    err << "torvelin-host: malformed script " << QuoteArgument(path) << ": "
+        << error << "\n";
   }
-  return true;
+  return script;
 }
 
 }  // namespace
@@ -169,61 +140,44 @@ Json MethodRunJson(const memory::MethodRunResult& result) {
   return out;
 }
 
-int RunMethodCommand(const std::string& module_path,
-                     const std::vector<std::string>& args, std::ostream& out,
+int RunMethodCommand(const CommandLine& options, std::ostream& out,
                      std::ostream& err) {
-  RunOptions options;
-  options.module = module_path;
-  if (!ParseRunOptions(args, options, err)) return kExitUsage;
-
   memory::MethodScript script;
-  if (!options.script_path.empty()) {
-    std::ifstream file(options.script_path);
-    if (!file) {
-      err << "torvelin-host: cannot read the script "
-          << QuoteArgument(options.script_path) << "\n";
-      return kExitUsage;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    std::optional<memory::MethodScript> parsed =
-        ParseMethodScript(text.str(), error);
-    if (!parsed) {
-      err << "torvelin-host: malformed script "
-          << QuoteArgument(options.script_path) << ": " << error << "\n";
-      return kExitUsage;
-    }
-    script = std::move(*parsed);
+  if (options.script_path) {
+    std::optional<memory::MethodScript> read =
+        ReadScript(*options.script_path, err);
+    if (!read) return kExitUsage;
+    script = std::move(*read);
   }
 
-  return RunGuarded(err, [&] {
-    LoadedModule module(options.module);
-    IDDDataModel* model = module.CreateDataModel();
-    memory::MemoryHost host(model);
-    model->Release();
-    host.RegisterAll();
-    if (host.registry()
-            ->Find(options.method, Code(DDItemKind::METHOD))
-            .IsNothing()) {
-      err << "torvelin-host: no method named " << QuoteArgument(options.method)
-          << "\n";
-      return kExitUsage;
-    }
-    if (!SetValues(host, options.values, err)) return kExitUsage;
-    bool failed = false;
-    Json runs = Json::array();
-    for (long i = 0; i < options.repeat; ++i) {
-      memory::MethodRunResult result = host.RunMethod(options.method, script);
-      failed = failed || result.error.has_value();
-      runs.push_back(MethodRunJson(result));
-    }
-    Json doc = Json::object();
-    doc["method"] = options.method;
-    doc["runs"] = runs;
-    out << doc.dump(2) << "\n";
-    return failed ? kExitFailure : 0;
-  });
+  LoadedModule module(options.module);
+  IDDDataModel* model = module.CreateDataModel();
+  memory::MemoryHost host(model);
+  model->Release();
+  host.RegisterAll();
+  if (host.registry()
+          ->Find(options.method, Code(DDItemKind::METHOD))
+          .IsNothing()) {
+    err << "torvelin-host: no method named " << QuoteArgument(options.method)
+        << "\n";
+    return kExitUsage;
+  }
+  if (!SetValues(host, options.values, err)) return kExitUsage;
+
+  // One document, {"method": ..., "runs": [...]}, written run by run as each
+  // ends, exactly as the whole document indented by two would print.
+  out << "{\n  \"method\": " << JsonText(Json(options.method))
+      << ",\n  \"runs\": [\n";
+  bool failed = false;
+  for (long i = 0; i < options.repeat; ++i) {
+    const memory::MethodRunResult result =
+        host.RunMethod(options.method, script);
+    failed = failed || result.error.has_value();
+    if (i > 0) out << ",\n";
+    out << RunEntryText(MethodRunJson(result));
+  }
+  out << "\n  ]\n}\n";
+  return failed ? kExitFailure : 0;
 }
 
 }  // namespace torvelin::tools

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "host/memory/method_record.h"
+#include "tools/host_cli.h"
 #include "tools/json_dump.h"
 
 namespace torvelin::tools {
 
-// Runs `run METHOD [--set NAME=VALUE]... [--script FILE] [--repeat N]` with
-// the module at module_path; args are the words after "run". Returns the
-// exit status: 0, 1 when the module does not load or a run ended in a host
-// error, 2 for a malformed command line or script or an unknown method.
-int RunMethodCommand(const std::string& module_path,
-                     const std::vector<std::string>& args, std::ostream& out,
+// Runs `run METHOD [--set NAME=VALUE]... [--script FILE] [--repeat N]` as
+// the parsed command line says, printing each run's record as it ends.
+// Returns the exit status: 0, 1 when the module does not load or a run ended
+// in a host error, 2 for a malformed script or an unknown method.
+int RunMethodCommand(const CommandLine& options, std::ostream& out,
                      std::ostream& err);
 
 // One run's record as the command prints it.
