@@ -247,9 +247,11 @@ void PreDownload(MethodFrame& f) {
   SetProgress(f, 0);
   f->SaveValues();
 
-  // The device's lock code, saved, then the unlock code written.
+  // The device's lock code, saved, then the unlock code written. A read
+  // that the device refuses gives no code: it fails like a lost one.
   f->AssignInteger(kVariableArrayIndex, kLock);
-  if (f.SendCommand(kRead)) return download.End(false);
+  if (f.Send(kRead, kStatus)) return download.End(false);
+  if (f.ResponseCode(kStatus) != 0) return download.End(false);
   f->AssignVariable(kLockBackup, kLockVariable);
   download.BackedUp();
   f->AssignLong(kLockVariable, kUnlockCode2);

@@ -171,6 +171,27 @@ TEST(PreDownloadTest, ARefusedUnlockWriteEndsTheHookAsAborted) {
   EXPECT_TRUE(result.unsaved.empty());
 }
 
+// A lock read that the device refuses gives no lock code: the host's own
+// copy is neither saved nor written to the device, and the download ends.
+TEST(PreDownloadTest, ARefusedLockReadEndsTheDownloadWithoutTheUnlockWrite) {
+  for (int32_t code : {2, 5}) {
+    MethodHost h;
+    h.Set("parSWLock", Variant::Integer(777));
+    h.Set("SWLock_BACKUP", Variant::Integer(0));
+    const MethodRunResult result =
+        h.Run("__JOV__pre_download",
+              DeviceScript({Device(174, 1, 156, {Reply(code)})}));
+    EXPECT_EQ(Sends(result.record), std::vector<std::string>{"174.1 @156"})
+        << code;
+    EXPECT_TRUE(LockWrites(result).empty()) << code;
+    EXPECT_TRUE(h.host().Value("SWLock_BACKUP").NumericEquals(0)) << code;
+    EXPECT_TRUE(h.host().Value("parSWLock").NumericEquals(777)) << code;
+    EXPECT_EQ(h.host().Value("DownloadActive"), Variant::Integer(0)) << code;
+    EXPECT_TRUE(result.unsaved.empty()) << code;
+    EXPECT_FALSE(result.error.has_value()) << code;
+  }
+}
+
 // Every abort after the lock was opened writes the saved code
 // back and clears it; every abort leaves DownloadActive 0, saved.
 TEST(PreDownloadTest, EveryAbortAfterTheOpeningRestoresTheLock) {
