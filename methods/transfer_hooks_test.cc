@@ -337,6 +337,10 @@ struct HookRun {
   const char* what;
   const char* method;
   std::vector<ScriptedSend> faults;
+  // Where the run starts to differ from the runs before it: its errors are
+  // injected from the first call of this step on (nullptr: from the hook's
+  // first call that must be unwound).
+  const char* from = nullptr;
 };
 
 void PrintTo(const HookRun& run, std::ostream* out) { *out << run.what; }
@@ -425,8 +429,13 @@ TEST_P(DownloadHookErrorTest, LeavesTheDeviceLockedAndTheDownloadEnded) {
   ASSERT_LT(at.first, calls.size());
   const bool baseline_restores =
       at.closed_at != kNever && at.host_copy == kNever;
+  size_t from = at.first;
+  if (run.from != nullptr) {
+    while (from < calls.size() && Step(*calls[from]) != run.from) ++from;
+    ASSERT_LT(from, calls.size()) << run.from;
+  }
 
-  for (size_t p = at.first; p < calls.size(); ++p) {
+  for (size_t p = from; p < calls.size(); ++p) {
     SCOPED_TRACE("error at call " + std::to_string(p) + " " + Step(*calls[p]));
     MethodHost h;
     const MethodRunResult result =
@@ -526,7 +535,9 @@ std::vector<HookRun> HookRuns() {
       {"PostLockWriteRefused",
        "post: the lock write refused",
        "__JOV__post_download",
-       {Device(175, 1, 156, {Reply(16)})}},
+       {Device(175, 1, 156, {Reply(16)})},
+       // As the table written up to the lock's restoration.
+       R"(LongValue "DownloadActive")"},
   };
 }
 
