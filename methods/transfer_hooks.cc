@@ -7,10 +7,12 @@
 //
 // A download must never leave the device unlocked or the host believing a
 // download is running. So once __JOV__pre_download has opened the lock,
-// every way out of the download (the normal end of __JOV__post_download and
-// every abort after the opening) writes the saved lock code back to the
-// device and clears the saved copy, and every end of the download leaves
-// DownloadActive at 0, saved. DownloadActive, 1 from a __JOV__pre_download
+// every way out of the download (the normal end of __JOV__post_download,
+// every abort after the opening and every host error that ends a hook from
+// the unlock write on) writes the saved lock code back to the device and
+// clears the saved copy, and every end of the download leaves
+// DownloadActive at 0, saved. A host error still reaches the host as it
+// was raised, after that clean-up. DownloadActive, 1 from a __JOV__pre_download
 // that opened the lock until the download ends, tells __JOV__post_download
 // that the saved code is this download's own.
 #include <cmath>
@@ -64,28 +66,133 @@ void InitDownload(MethodFrame& f) {
   f->SaveValues();
 }
 
-// Writes the saved lock code back to the device (its answer does not
-// matter any more) and clears the saved copy.
-void RestoreLock(MethodFrame& f) {
-  f->AssignVariable(kLockVariable, kLockBackup);
-  f->AssignInteger(kVariableArrayIndex, kLock);
-  f->SaveValues();
-  f->SendCommand(kWrite);
-}
+// One download as the two hooks see it: the steps that restore the lock and
+// end the download, shared by the normal and the abort paths, and what is
+// still owed, kept in C++ as the hook goes. When a host error ends a hook,
+// Unwind takes the steps still owed, in the order the abort path takes
+// them, and no step that was done already or that would undo one.
+class Download {
+ public:
+  // owner_known: whether the hook knows that a saved code is this
+  // download's (__JOV__pre_download saves it itself; __JOV__post_download
+  // learns it from DownloadActive).
+  Download(MethodFrame& f, bool owner_known)
+      : f_(f), owner_known_(owner_known) {}
 
-// The download is over: no saved lock code stays behind, DownloadActive is
-// 0, and both last.
-void EndDownload(MethodFrame& f, bool clear_backup) {
-  if (clear_backup) f->AssignInteger(kLockBackup, 0);
-  f->AssignInteger(kDownloadActive, 0);
-  f->SaveValues();
-}
+  // The device's lock code is in SWLock_BACKUP.
+  void BackedUp() { backed_up_ = true; }
+  // The unlock write goes out: however it ends, the lock may be open.
+  void Opening() { lock_ = Lock::kOpen; }
+  // The device refused the unlock code and kept its lock; the host's copy
+  // of the code comes back from SWLock_BACKUP.
+  void Refused() { lock_ = Lock::kRefused; }
+  void HostCopyBack() { lock_ = Lock::kClosed; }
 
-// A download aborted after the lock was opened.
-void AbortOpenedDownload(MethodFrame& f) {
-  RestoreLock(f);
-  EndDownload(f, true);
-}
+  // DownloadActive: whether the saved code is this download's, the lock
+  // open since its __JOV__pre_download.
+  bool ReadOwner() {
+    const bool own = f_->LongValue(kDownloadActive) != 0;
+    owner_known_ = true;
+    if (own) {
+      backed_up_ = true;
+      lock_ = Lock::kOpen;
+    }
+    return own;
+  }
+
+  // Writes the saved lock code back to the device (its answer is the
+  // caller's to check).
+  void RestoreLock() {
+    f_->AssignVariable(kLockVariable, kLockBackup);
+    f_->AssignInteger(kVariableArrayIndex, kLock);
+    f_->SaveValues();
+    f_->SendCommand(kWrite);
+    lock_ = Lock::kClosed;
+  }
+
+  // The download is over: no saved lock code stays behind, DownloadActive
+  // is 0, and both last.
+  void End(bool clear_backup) {
+    if (clear_backup) {
+      f_->AssignInteger(kLockBackup, 0);
+      backed_up_ = false;
+    }
+    f_->AssignInteger(kDownloadActive, 0);
+    f_->SaveValues();
+    ended_ = true;
+  }
+
+  // A download aborted after the lock was opened.
+  void AbortOpened() {
+    RestoreLock();
+    End(true);
+  }
+
+  // After a host error, what the download still owes: the saved code back
+  // to the device when the lock may be open, the saved copy cleared,
+  // DownloadActive 0, saved. Each step is tried even when one before it
+  // failed; their own errors are dropped, the host gets the one that ended
+  // the hook.
+  void Unwind() {
+    if (ended_) return;
+    // A code that DownloadActive does not show to be this download's is
+    // not written back.
+    if (!owner_known_) Try([&] { ReadOwner(); });
+    // Once cleared, the backup holds no code: nothing is copied from it.
+    if (backed_up_) {
+      if (lock_ == Lock::kOpen) {
+        WriteBack();
+      } else if (lock_ == Lock::kRefused) {
+        Try([&] { f_->AssignVariable(kLockVariable, kLockBackup); });
+      }
+      Try([&] {
+        f_->AssignInteger(kLockBackup, 0);
+        backed_up_ = false;
+      });
+    }
+    Try([&] { f_->AssignInteger(kDownloadActive, 0); });
+    Try([&] { f_->SaveValues(); });
+  }
+
+ private:
+  enum class Lock : uint8_t {
+    kClosed,   // the device holds its own code, and the host its copy
+    kOpen,     // the device may hold the unlock code
+    kRefused,  // the device kept its code; the host's copy is owed
+  };
+
+  template <class Step>
+  static bool Try(Step step) {
+    try {
+      step();
+      return true;
+    } catch (...) {
+      return false;
+    }
+  }
+
+  // RestoreLock, each step on its own. The send goes out only with the
+  // saved code and the lock's number in place: else it would write another
+  // code, or another parameter.
+  void WriteBack() {
+    const bool code =
+        Try([&] { f_->AssignVariable(kLockVariable, kLockBackup); });
+    const bool number =
+        Try([&] { f_->AssignInteger(kVariableArrayIndex, kLock); });
+    Try([&] { f_->SaveValues(); });
+    if (!code || !number) return;
+    Try([&] {
+      f_->SendCommand(kWrite);
+      lock_ = Lock::kClosed;
+    });
+  }
+
+  MethodFrame& f_;
+  bool owner_known_;
+  bool backed_up_ = false;
+  Lock lock_ = Lock::kClosed;
+  bool ended_ = false;
+};
 
 // The user-limit write flag: -1 when the single-precision difference of the
 // host's limit and the device's exceeds the single-precision 1e-16.
@@ -99,7 +206,35 @@ void SetWriteFlag(MethodFrame& f, const char* twin, const char* limit,
   f->SaveValues();
 }
 
+// From the unlock write on: the lock opened (or refused), then the
+// user-limit write flags.
+void OpenLock(MethodFrame& f, Download& download) {
+  download.Opening();
+  // A write that failed on the way may have opened the lock all the same.
+  if (f.Send(kWrite, kStatus)) return download.AbortOpened();
+  if (f.ResponseCode(kStatus) != 0) {
+    // Refused: the device keeps its lock, and the host its code.
+    download.Refused();
+    f->AssignVariable(kLockVariable, kLockBackup);
+    download.HostCopyBack();
+    f->AssignInteger(kAbortProcess, 1);
+    download.End(true);
+    (void)f.ProcessAbort();
+    return;
+  }
+
+  f->AssignInteger(kVariableArrayIndex, 78);
+  if (f.SendCommandTrans(kRead, 4)) return download.AbortOpened();
+  SetWriteFlag(f, "parPressure1UserLowLimit_DIAGNOSTIC",
+               "parPressure1UserLowLimit", "write_parPressure1UserLowLimit");
+  f->AssignInteger(kVariableArrayIndex, 79);
+  if (f.SendCommandTrans(kRead, 5)) return download.AbortOpened();
+  SetWriteFlag(f, "parPressure1UserHighLimit_DIAGNOSTIC",
+               "parPressure1UserHighLimit", "write_parPressure1UserHighLimit");
+}
+
 void PreDownload(MethodFrame& f) {
+  Download download(f, true);
   f.SetStatusHandling(kPreDownloadHandling);
   f->AssignInteger(kDownloadActive, 1);
   SetStatus(f, kIdle);
@@ -112,57 +247,54 @@ void PreDownload(MethodFrame& f) {
   SetProgress(f, 0);
   f->SaveValues();
 
-  // The device's lock code, saved, then the unlock code written.
+  // The device's lock code, saved, then the unlock code written. A read
+  // that the device refuses gives no code: it fails like a lost one.
   f->AssignInteger(kVariableArrayIndex, kLock);
-  if (f.SendCommand(kRead)) return EndDownload(f, false);
+  if (f.Send(kRead, kStatus)) return download.End(false);
+  if (f.ResponseCode(kStatus) != 0) return download.End(false);
   f->AssignVariable(kLockBackup, kLockVariable);
+  download.BackedUp();
   f->AssignLong(kLockVariable, kUnlockCode2);
   f->AssignInteger(kVariableArrayIndex, kLock);
   f->SaveValues();
-  // A write that failed on the way may have opened the lock all the same.
-  if (f.Send(kWrite, kStatus)) return AbortOpenedDownload(f);
-  if (f.ResponseCode(kStatus) != 0) {
-    // Refused: the device keeps its lock, and the host its code.
-    f->AssignVariable(kLockVariable, kLockBackup);
-    f->AssignInteger(kAbortProcess, 1);
-    EndDownload(f, true);
-    (void)f.ProcessAbort();
-    return;
+  try {
+    OpenLock(f, download);
+  } catch (...) {
+    download.Unwind();
+    throw;
   }
-
-  f->AssignInteger(kVariableArrayIndex, 78);
-  if (f.SendCommandTrans(kRead, 4)) return AbortOpenedDownload(f);
-  SetWriteFlag(f, "parPressure1UserLowLimit_DIAGNOSTIC",
-               "parPressure1UserLowLimit", "write_parPressure1UserLowLimit");
-  f->AssignInteger(kVariableArrayIndex, 79);
-  if (f.SendCommandTrans(kRead, 5)) return AbortOpenedDownload(f);
-  SetWriteFlag(f, "parPressure1UserHighLimit_DIAGNOSTIC",
-               "parPressure1UserHighLimit", "write_parPressure1UserHighLimit");
 }
 
-void PostDownload(MethodFrame& f) {
+void FinishDownload(MethodFrame& f, Download& download) {
   f->AssignInteger(kPointIndex, kFirstPoint);
   f.SetStatusHandling(kPostDownloadHandling);
   SetStatus(f, kEntryPostDownload);
   SetProgress(f, 0);
   f->SaveValues();
   // Only a lock code that this download saved is written back.
-  auto opened = [&] { return f->LongValue(kDownloadActive) != 0; };
   if (TableWriteSequence(f, kExitPostDownload, true) ==
       TableOutcome::kAborted) {
-    const bool restore = opened();
-    if (restore) RestoreLock(f);
-    return EndDownload(f, restore);
+    const bool restore = download.ReadOwner();
+    if (restore) download.RestoreLock();
+    return download.End(restore);
   }
   f->SaveValues();
-  const bool restore = opened();
+  const bool restore = download.ReadOwner();
   if (restore) {
-    f->AssignVariable(kLockVariable, kLockBackup);
-    f->AssignInteger(kVariableArrayIndex, kLock);
-    f->SaveValues();
-    if (f.SendCommand(kWrite)) return EndDownload(f, true);
+    download.RestoreLock();
+    if (f.Check()) return download.End(true);
   }
-  EndDownload(f, restore);
+  download.End(restore);
+}
+
+void PostDownload(MethodFrame& f) {
+  Download download(f, false);
+  try {
+    FinishDownload(f, download);
+  } catch (...) {
+    download.Unwind();
+    throw;
+  }
 }
 
 void PreUpload(MethodFrame& f) {

@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
 #include "methods/method_test_support.h"
 #include "settings/unlock_codes.h"
 
@@ -38,23 +47,31 @@ MethodScript DeviceScript(std::vector<ScriptedSend> faults = {}) {
   return script;
 }
 
-// The writes of the lock parameter, as the device received them: "unlock"
-// for the second unlock code, else the code.
+// The write of the lock parameter that a call made, as the device received
+// it: "unlock" for the second unlock code, else the code; nullopt for any
+// other call.
+std::optional<std::string> LockWrite(const memory::RecordedCall& call) {
+  const memory::RecordValue* index = call.Detail("index");
+  if (index == nullptr || memory::ValueText(call.args[0]) != "175" ||
+      memory::ValueText(*index) != "156") {
+    return std::nullopt;
+  }
+  for (const memory::RecordValue& value : call.Detail("request")->map) {
+    if (value.name != "parSWLock") continue;
+    EXPECT_TRUE(value.hidden);
+    return value.scalar.NumericEquals(kUnlockCode2)
+               ? "unlock"
+               : memory::ValueText(memory::RecordValue::Of(value.scalar));
+  }
+  return std::nullopt;
+}
+
+// The writes of the lock parameter in the run, in order.
 std::vector<std::string> LockWrites(const MethodRunResult& result) {
   std::vector<std::string> out;
   testing::ForEachCall(result.record, [&](const memory::RecordedCall& call) {
-    const memory::RecordValue* index = call.Detail("index");
-    if (index == nullptr || memory::ValueText(call.args[0]) != "175" ||
-        memory::ValueText(*index) != "156") {
-      return;
-    }
-    for (const memory::RecordValue& value : call.Detail("request")->map) {
-      if (value.name != "parSWLock") continue;
-      EXPECT_TRUE(value.hidden);
-      out.push_back(
-          value.scalar.NumericEquals(kUnlockCode2)
-              ? "unlock"
-              : memory::ValueText(memory::RecordValue::Of(value.scalar)));
+    if (std::optional<std::string> write = LockWrite(call)) {
+      out.push_back(*write);
     }
   });
   return out;
@@ -152,6 +169,27 @@ TEST(PreDownloadTest, ARefusedUnlockWriteEndsTheHookAsAborted) {
   EXPECT_TRUE(h.host().Value("SWLock_BACKUP").NumericEquals(0));
   EXPECT_EQ(result.abort_status, memory::kAbortByProcessAbort);
   EXPECT_TRUE(result.unsaved.empty());
+}
+
+// A lock read that the device refuses gives no lock code: the host's own
+// copy is neither saved nor written to the device, and the download ends.
+TEST(PreDownloadTest, ARefusedLockReadEndsTheDownloadWithoutTheUnlockWrite) {
+  for (int32_t code : {2, 5}) {
+    MethodHost h;
+    h.Set("parSWLock", Variant::Integer(777));
+    h.Set("SWLock_BACKUP", Variant::Integer(0));
+    const MethodRunResult result =
+        h.Run("__JOV__pre_download",
+              DeviceScript({Device(174, 1, 156, {Reply(code)})}));
+    EXPECT_EQ(Sends(result.record), std::vector<std::string>{"174.1 @156"})
+        << code;
+    EXPECT_TRUE(LockWrites(result).empty()) << code;
+    EXPECT_TRUE(h.host().Value("SWLock_BACKUP").NumericEquals(0)) << code;
+    EXPECT_TRUE(h.host().Value("parSWLock").NumericEquals(777)) << code;
+    EXPECT_EQ(h.host().Value("DownloadActive"), Variant::Integer(0)) << code;
+    EXPECT_TRUE(result.unsaved.empty()) << code;
+    EXPECT_FALSE(result.error.has_value()) << code;
+  }
 }
 
 // Every abort after the lock was opened writes the saved code
@@ -271,6 +309,246 @@ TEST(PostDownloadTest, ALockCodeThisDownloadDidNotSaveIsNotWritten) {
     EXPECT_EQ(h.host().Value("DownloadActive"), Variant::Integer(0));
   }
 }
+
+// The calls that the run's method contexts received, in order, the nested
+// abort methods' included: the positions that an injected error counts.
+std::vector<const memory::RecordedCall*> ContextCalls(
+    const memory::MethodRunRecord& record) {
+  std::vector<const memory::RecordedCall*> out;
+  testing::ForEachCall(record, [&](const memory::RecordedCall& call) {
+    // Service calls name their service ("Kernel.GetMethod").
+    if (!call.run && call.name.find('.') == std::string::npos) {
+      out.push_back(&call);
+    }
+  });
+  return out;
+}
+
+// A call as its name and first argument: AssignInteger "DownloadActive".
+std::string Step(const memory::RecordedCall& call) {
+  std::string text = call.name;
+  if (!call.args.empty()) text += " " + memory::ValueText(call.args[0]);
+  return text;
+}
+
+// A hook run that the error tests fail at each of its calls.
+struct HookRun {
+  const char* name;  // for the test's name
+  const char* what;
+  const char* method;
+  std::vector<ScriptedSend> faults;
+  // Where the run starts to differ from the runs before it: its errors are
+  // injected from the first call of this step on (nullptr: from the hook's
+  // first call that must be unwound).
+  const char* from = nullptr;
+};
+
+void PrintTo(const HookRun& run, std::ostream* out) { *out << run.what; }
+
+MethodRunResult RunHook(MethodHost& h, const HookRun& run,
+                        std::optional<memory::InjectedError> error) {
+  if (std::string_view(run.method) == "__JOV__post_download") {
+    // As __JOV__pre_download leaves a download whose lock it opened.
+    h.Set("DownloadActive", Variant::Integer(1));
+    h.Set("SWLock_BACKUP", Variant::Long(kDeviceCode));
+    h.Set("parSWLock", Variant::Long(kUnlockCode2));
+  }
+  MethodScript script = DeviceScript(run.faults);
+  script.injected_error = error;
+  return h.Run(run.method, script);
+}
+
+constexpr size_t kNever = SIZE_MAX;
+
+// Where, among the context calls of a run without error, the download's
+// state changes.
+struct Landmarks {
+  size_t first = 0;  // the first call whose error must be unwound
+  // The read of DownloadActive that tells __JOV__post_download whose the
+  // saved code is; before it, the clean-up reads it.
+  size_t owner_read = kNever;
+  // From here on the device holds its lock code again (written back, or the
+  // unlock code refused): no write-back is owed.
+  size_t closed_at = kNever;
+  // After a refused unlock write: the host's copy of the code restored.
+  size_t host_copy = kNever;
+  size_t cleared = kNever;  // SWLock_BACKUP assigned 0
+  size_t ended = kNever;    // the save after DownloadActive 0
+};
+
+Landmarks Find(const std::vector<const memory::RecordedCall*>& calls,
+               bool pre_download) {
+  Landmarks at;
+  if (pre_download) {
+    at.first = kNever;
+    for (size_t i = 0; i < calls.size() && at.first == kNever; ++i) {
+      if (Step(*calls[i]) == "Send 175") at.first = i;
+    }
+  }
+  size_t write_back = kNever;
+  for (size_t i = at.first; i < calls.size(); ++i) {
+    const std::string step = Step(*calls[i]);
+    if (step == R"(LongValue "DownloadActive")" && at.owner_read == kNever) {
+      at.owner_read = i;
+    }
+    if (LockWrite(*calls[i]) == "500") write_back = i;
+    if (step == R"(AssignVariable "parSWLock")" && at.host_copy == kNever) {
+      at.host_copy = i;
+    }
+    if (step == R"(AssignInteger "SWLock_BACKUP")") at.cleared = i;
+    if (step == R"(AssignInteger "DownloadActive")") at.ended = i + 1;
+  }
+  if (write_back != kNever) {
+    at.closed_at = write_back + 1;
+    at.host_copy = kNever;
+  } else {
+    at.closed_at = at.host_copy;
+  }
+  return at;
+}
+
+// A host error at any call of a download hook from the unlock write on
+// reaches the host as it was raised, after the hook wrote the saved lock
+// code back when the lock may be open (once, and after the error), cleared
+// the saved copy and ended the download, saved. When every call after the
+// error fails too, each clean-up step is still tried. One test for each run
+// of a hook and each kind of error: the runs take a while.
+class DownloadHookErrorTest
+    : public ::testing::TestWithParam<std::tuple<HookRun, bool>> {};
+
+TEST_P(DownloadHookErrorTest, LeavesTheDeviceLockedAndTheDownloadEnded) {
+  const auto& [run, every_later] = GetParam();
+  const bool pre_download =
+      std::string_view(run.method) == "__JOV__pre_download";
+  MethodHost clean;
+  const MethodRunResult baseline = RunHook(clean, run, std::nullopt);
+  ASSERT_FALSE(baseline.error.has_value());
+  const std::vector<const memory::RecordedCall*> calls =
+      ContextCalls(baseline.record);
+  const Landmarks at = Find(calls, pre_download);
+  ASSERT_LT(at.first, calls.size());
+  const bool baseline_restores =
+      at.closed_at != kNever && at.host_copy == kNever;
+  size_t from = at.first;
+  if (run.from != nullptr) {
+    while (from < calls.size() && Step(*calls[from]) != run.from) ++from;
+    ASSERT_LT(from, calls.size()) << run.from;
+  }
+
+  for (size_t p = from; p < calls.size(); ++p) {
+    SCOPED_TRACE("error at call " + std::to_string(p) + " " + Step(*calls[p]));
+    MethodHost h;
+    const MethodRunResult result =
+        RunHook(h, run, memory::InjectedError{p, every_later});
+    // The error that ended the hook, unchanged.
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(result.error->number(), memory::kErrInjected);
+    EXPECT_EQ(result.error->source(), "MethodContext." + calls[p]->name);
+    EXPECT_EQ(result.error->description(),
+              "error injected at context call " + std::to_string(p));
+
+    const std::vector<const memory::RecordedCall*> made =
+        ContextCalls(result.record);
+    ASSERT_GT(made.size(), p);
+    ASSERT_NE(made[p]->Detail("injected_error"), nullptr);
+    std::vector<std::string> writes_after;
+    std::vector<std::string> steps_after;
+    for (size_t i = p + 1; i < made.size(); ++i) {
+      if (std::optional<std::string> write = LockWrite(*made[i])) {
+        writes_after.push_back(*write);
+      }
+      steps_after.push_back(Step(*made[i]));
+    }
+    const bool owed = p < at.closed_at;
+
+    if (!every_later) {
+      EXPECT_EQ(writes_after, owed ? std::vector<std::string>{"500"}
+                                   : std::vector<std::string>{});
+      const std::vector<std::string> writes = LockWrites(result);
+      EXPECT_EQ(std::count(writes.begin(), writes.end(), "500"),
+                baseline_restores || owed ? 1 : 0);
+      EXPECT_TRUE(h.host().Value("SWLock_BACKUP").NumericEquals(0));
+      EXPECT_EQ(h.host().Value("DownloadActive"), Variant::Integer(0));
+      EXPECT_TRUE(h.host().Value("parSWLock").NumericEquals(kDeviceCode));
+      EXPECT_TRUE(result.unsaved.empty());
+      continue;
+    }
+    // Every clean-up step still owed is tried, each failing in turn.
+    std::vector<std::string> expected;
+    if (p <= at.ended) {
+      const bool owner_known = at.owner_read == kNever || p > at.owner_read;
+      // The clean-up's own read of DownloadActive fails: the saved code is
+      // not shown to be this download's.
+      if (!owner_known) expected.push_back(R"(LongValue "DownloadActive")");
+      if (owner_known && p <= at.cleared) {
+        if (owed) {
+          // Without the code and the lock's number in place, no send.
+          expected.insert(
+              expected.end(),
+              {R"(AssignVariable "parSWLock")",
+               R"(AssignInteger "variable_array_index")", "SaveValues"});
+        } else if (p == at.host_copy) {
+          expected.push_back(R"(AssignVariable "parSWLock")");
+        }
+        expected.push_back(R"(AssignInteger "SWLock_BACKUP")");
+      }
+      expected.insert(expected.end(),
+                      {R"(AssignInteger "DownloadActive")", "SaveValues"});
+    }
+    EXPECT_EQ(steps_after, expected);
+    for (size_t i = p + 1; i < made.size(); ++i) {
+      EXPECT_NE(made[i]->Detail("injected_error"), nullptr) << i;
+    }
+  }
+}
+
+std::vector<HookRun> HookRuns() {
+  return {
+      {"PreUnlockAccepted",
+       "pre: the unlock accepted",
+       "__JOV__pre_download",
+       {}},
+      {"PreUnlockWriteLost",
+       "pre: the unlock write lost",
+       "__JOV__pre_download",
+       {Device(175, 1, 156, {CommunicationFailure(), Reply(0)})}},
+      {"PreUnlockRefused",
+       "pre: the unlock refused",
+       "__JOV__pre_download",
+       {Device(175, 1, 156, {Reply(7)})}},
+      {"PreLimitReadLost",
+       "pre: a limit read lost",
+       "__JOV__pre_download",
+       {Device(174, 5, -1, {NoDevice()})}},
+      {"PostTableWritten",
+       "post: the table written",
+       "__JOV__post_download",
+       {}},
+      {"PostPointLost",
+       "post: a point lost",
+       "__JOV__post_download",
+       {Device(175, 10, 10040, {CommunicationFailure()})}},
+      {"PostSwitchOn",
+       "post: the switch on",
+       "__JOV__post_download",
+       {Device(174, 1, 159, {Reply(0, {Variant::Integer(1)})})}},
+      {"PostLockWriteRefused",
+       "post: the lock write refused",
+       "__JOV__post_download",
+       {Device(175, 1, 156, {Reply(16)})},
+       // As the table written up to the lock's restoration.
+       R"(LongValue "DownloadActive")"},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCall, DownloadHookErrorTest,
+    ::testing::Combine(::testing::ValuesIn(HookRuns()), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<HookRun, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "_EveryLaterCallFails"
+                                      : "_OneCallFails");
+    });
 
 TEST(UploadHooksTest, PreUploadReadsTheTableBetweenItsPhases) {
   MethodHost h;

@@ -114,6 +114,19 @@ Ref<MethodContext> MethodRun::OpenContext(const Ref<HostObject>& obj,
   return context;
 }
 
+void MethodRun::CountContextCall(RecordedCall& call) {
+  const size_t position = context_calls_++;
+  const std::optional<InjectedError>& injected = script_.injected_error;
+  if (!injected || position < injected->call ||
+      (position > injected->call && !injected->and_every_later)) {
+    return;
+  }
+  call.details.emplace_back("injected_error",
+                            RecordValue::Of(Variant::Boolean(true)));
+  throw HostError(kErrInjected, "MethodContext." + call.name,
+                  "error injected at context call " + std::to_string(position));
+}
+
 void MethodRun::RecordService(RecordedCall call, bool of_abort_protocol) {
   if (open_.empty()) open_.push_back(&root_);
   if (of_abort_protocol) open_.resize(1);
@@ -233,6 +246,7 @@ RecordedCall& MemoryMethodContext::Record(std::string name,
   call.name = std::move(name);
   call.args = std::move(args);
   record_->calls.push_back(std::move(call));
+  run_->CountContextCall(record_->calls.back());
   return record_->calls.back();
 }
 

@@ -20,6 +20,10 @@
 // communication-status bit ABORT, no device ABORT, response codes IGNORE,
 // device-status bits IGNORE). The transmitter forms (SetXmtr...) apply to
 // command 48 only, which no method sends.
+//
+// A test's script can name a context call of the run that raises a host
+// error in its place (and optionally every call after it): the call is
+// recorded, marked "injected_error", and the error leaves it.
 #ifndef TORVELIN_HOST_MEMORY_METHOD_CONTEXT_H_
 #define TORVELIN_HOST_MEMORY_METHOD_CONTEXT_H_
 
@@ -167,6 +171,9 @@ class MethodRun {
 
   // Makes record the innermost open run (closing the nested runs above it).
   void Enter(MethodRunRecord* record);
+  // Counts a context call of the run; raises the script's injected error in
+  // its place when the call is one that fails.
+  void CountContextCall(RecordedCall& call);
   RecordValue Shown(const std::string& name, const Variant& value) const;
   bool Known(const std::string& name) const;
   Variant Read(const std::string& name) const;
@@ -191,6 +198,7 @@ class MethodRun {
   std::vector<std::string> saved_;
   std::vector<size_t> answers_taken_;  // per scripted send
   size_t next_prompt_ = 0;
+  size_t context_calls_ = 0;
 };
 
 }  // namespace torvelin::memory

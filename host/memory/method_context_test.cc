@@ -372,5 +372,68 @@ TEST(MethodContextTest, EveryContextOfARunIsRecordedAndNestedAfterTheFirst) {
                 "AssignInteger(\"__JOV__DTM_is_online\", 1)", "SaveValues()"}));
 }
 
+// An injected error counts the calls of every context of the run, the
+// nested abort method's included, and replaces the call it names (and, when
+// asked, every later one); the call stays in the record, marked.
+TEST(MethodContextTest, AnInjectedErrorReplacesTheCallAtItsPosition) {
+  const auto steps = [](MethodFrame& f) {
+    bool ok = false;
+    f->AddAbortMethod("set__JOV__DTM_is_online", ok);  // call 0
+    // 1 ProcessAbort, 2 AbortStatus, 3 AbortMethods, then the nested run:
+    // 4 AssignInteger, 5 SaveValues; 6 AbortMethods.
+    (void)f.ProcessAbort();
+  };
+  MethodHost h;
+  MethodScript script;
+  script.injected_error = memory::InjectedError{5};
+  const MethodRunResult result = h.RunSteps({}, steps, script);
+  ASSERT_TRUE(result.error.has_value());
+  EXPECT_EQ(result.error->number(), memory::kErrInjected);
+  EXPECT_EQ(result.error->source(), "MethodContext.SaveValues");
+  EXPECT_EQ(result.error->description(), "error injected at context call 5");
+  const RecordedCall& nested = Last(result, "run");
+  ASSERT_EQ(nested.run->calls.size(), 3u);
+  EXPECT_EQ(nested.run->calls[1].Detail("injected_error"), nullptr);
+  EXPECT_NE(nested.run->calls[2].Detail("injected_error"), nullptr);
+  // The failed save made nothing last.
+  EXPECT_TRUE(h.host().Value("__JOV__DTM_is_online").IsEmpty());
+
+  for (bool every_later : {false, true}) {
+    MethodHost fresh;
+    script.injected_error = memory::InjectedError{1, every_later};
+    std::vector<std::string> failed;
+    const MethodRunResult caught = fresh.RunSteps(
+        {},
+        [&](MethodFrame& f) {
+          for (int i = 0; i < 4; ++i) {
+            try {
+              f->AssignInteger("RESETING_LOCAL", static_cast<int16_t>(i));
+            } catch (const HostError& e) {
+              failed.push_back(e.description());
+            }
+          }
+          try {
+            f->SaveValues();
+          } catch (const HostError& e) {
+            failed.push_back(e.description());
+          }
+        },
+        script);
+    EXPECT_FALSE(caught.error.has_value());
+    if (every_later) {
+      EXPECT_EQ(failed,
+                (std::vector<std::string>{"error injected at context call 1",
+                                          "error injected at context call 2",
+                                          "error injected at context call 3",
+                                          "error injected at context call 4"}));
+      EXPECT_TRUE(fresh.host().Value("RESETING_LOCAL").IsEmpty());
+    } else {
+      EXPECT_EQ(failed,
+                std::vector<std::string>{"error injected at context call 1"});
+      EXPECT_EQ(fresh.host().Value("RESETING_LOCAL"), Variant::Integer(3));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace torvelin

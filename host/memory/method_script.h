@@ -4,6 +4,7 @@
 #ifndef TORVELIN_HOST_MEMORY_METHOD_SCRIPT_H_
 #define TORVELIN_HOST_MEMORY_METHOD_SCRIPT_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,6 +69,20 @@ struct StatusHandling {
   uint8_t device_status_bits = 0;
 };
 
+// A host error raised in place of a call on a method context, for tests of
+// what a body does when the host fails. Only tests set it; the script file
+// has no key for it.
+struct InjectedError {
+  // The position of the call among every call that the run's method
+  // contexts receive, the body's and its abort methods', from 0.
+  size_t call = 0;
+  // Every later call raises the error as well.
+  bool and_every_later = false;
+};
+
+// The number of an injected host error.
+inline constexpr int32_t kErrInjected = 0x0000A002;
+
 struct MethodScript {
   StatusHandling handling;
   // The user's language: the section of language-tagged texts that
@@ -75,6 +90,7 @@ struct MethodScript {
   std::string language = "en";
   std::vector<ScriptedSend> sends;
   std::vector<PromptAnswer> prompts;
+  std::optional<InjectedError> injected_error;
 };
 
 }  // namespace torvelin::memory
