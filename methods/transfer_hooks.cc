@@ -8,13 +8,14 @@
 // A download must never leave the device unlocked or the host believing a
 // download is running. So once __JOV__pre_download has opened the lock,
 // every way out of the download (the normal end of __JOV__post_download,
-// every abort after the opening and every host error that ends a hook from
-// the unlock write on) writes the saved lock code back to the device and
-// clears the saved copy, and every end of the download leaves
-// DownloadActive at 0, saved. A host error still reaches the host as it
-// was raised, after that clean-up. DownloadActive, 1 from a __JOV__pre_download
-// that opened the lock until the download ends, tells __JOV__post_download
-// that the saved code is this download's own.
+// every abort after the opening and every host error that ends a hook
+// while the lock may be open) writes the saved lock code back to the
+// device and clears the saved copy, and every end of the download, a host
+// error's included, leaves DownloadActive at 0, saved. A host error still
+// reaches the host as it was raised, after that clean-up. DownloadActive,
+// 1 from a __JOV__pre_download that opened the lock until the download
+// ends, tells __JOV__post_download that the saved code is this download's
+// own.
 #include <cmath>
 
 #include "methods/table_sequences.h"
@@ -79,13 +80,18 @@ class Download {
   Download(MethodFrame& f, bool owner_known)
       : f_(f), owner_known_(owner_known) {}
 
-  // The device's lock code is in SWLock_BACKUP.
-  void BackedUp() { backed_up_ = true; }
+  // The device's lock code is in SWLock_BACKUP; parSWLock is about to
+  // take the unlock code, so the host's copy comes back from the backup
+  // unless the lock is opened.
+  void BackedUp() {
+    backed_up_ = true;
+    lock_ = Lock::kHostCopyOwed;
+  }
   // The unlock write goes out: however it ends, the lock may be open.
   void Opening() { lock_ = Lock::kOpen; }
   // The device refused the unlock code and kept its lock; the host's copy
   // of the code comes back from SWLock_BACKUP.
-  void Refused() { lock_ = Lock::kRefused; }
+  void Refused() { lock_ = Lock::kHostCopyOwed; }
   void HostCopyBack() { lock_ = Lock::kClosed; }
 
   // DownloadActive: whether the saved code is this download's, the lock
@@ -142,7 +148,7 @@ class Download {
     if (backed_up_) {
       if (lock_ == Lock::kOpen) {
         WriteBack();
-      } else if (lock_ == Lock::kRefused) {
+      } else if (lock_ == Lock::kHostCopyOwed) {
         Try([&] { f_->AssignVariable(kLockVariable, kLockBackup); });
       }
       Try([&] {
@@ -158,7 +164,7 @@ class Download {
   enum class Lock : uint8_t {
     kClosed,   // the device holds its own code, and the host its copy
     kOpen,     // the device may hold the unlock code
-    kRefused,  // the device kept its code; the host's copy is owed
+    kHostCopyOwed,  // the device holds its code; the host's copy is owed
   };
 
   template <class Step>
@@ -233,8 +239,7 @@ void OpenLock(MethodFrame& f, Download& download) {
                "parPressure1UserHighLimit", "write_parPressure1UserHighLimit");
 }
 
-void PreDownload(MethodFrame& f) {
-  Download download(f, true);
+void StartDownload(MethodFrame& f, Download& download) {
   f.SetStatusHandling(kPreDownloadHandling);
   f->AssignInteger(kDownloadActive, 1);
   SetStatus(f, kIdle);
@@ -248,17 +253,27 @@ void PreDownload(MethodFrame& f) {
   f->SaveValues();
 
   // The device's lock code, saved, then the unlock code written. A read
-  // that the device refuses gives no code: it fails like a lost one.
+  // that the device refuses gives no code: it ends the download as a lost
+  // one does, aborted.
   f->AssignInteger(kVariableArrayIndex, kLock);
   if (f.Send(kRead, kStatus)) return download.End(false);
-  if (f.ResponseCode(kStatus) != 0) return download.End(false);
+  if (f.ResponseCode(kStatus) != 0) {
+    download.End(false);
+    (void)f.ProcessAbort();
+    return;
+  }
   f->AssignVariable(kLockBackup, kLockVariable);
   download.BackedUp();
   f->AssignLong(kLockVariable, kUnlockCode2);
   f->AssignInteger(kVariableArrayIndex, kLock);
   f->SaveValues();
+  OpenLock(f, download);
+}
+
+void PreDownload(MethodFrame& f) {
+  Download download(f, true);
   try {
-    OpenLock(f, download);
+    StartDownload(f, download);
   } catch (...) {
     download.Unwind();
     throw;

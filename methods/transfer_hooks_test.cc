@@ -189,6 +189,8 @@ TEST(PreDownloadTest, ARefusedLockReadEndsTheDownloadWithoutTheUnlockWrite) {
     EXPECT_EQ(h.host().Value("DownloadActive"), Variant::Integer(0)) << code;
     EXPECT_TRUE(result.unsaved.empty()) << code;
     EXPECT_FALSE(result.error.has_value()) << code;
+    // The host learns that the download cannot go on.
+    EXPECT_EQ(result.abort_status, memory::kAbortByProcessAbort) << code;
   }
 }
 
@@ -352,6 +354,10 @@ MethodRunResult RunHook(MethodHost& h, const HookRun& run,
     h.Set("DownloadActive", Variant::Integer(1));
     h.Set("SWLock_BACKUP", Variant::Long(kDeviceCode));
     h.Set("parSWLock", Variant::Long(kUnlockCode2));
+  } else {
+    // The host's copy of the device's code, nothing saved yet.
+    h.Set("SWLock_BACKUP", Variant::Integer(0));
+    h.Set("parSWLock", Variant::Integer(kDeviceCode));
   }
   MethodScript script = DeviceScript(run.faults);
   script.injected_error = error;
@@ -364,6 +370,10 @@ constexpr size_t kNever = SIZE_MAX;
 // state changes.
 struct Landmarks {
   size_t first = 0;  // the first call whose error must be unwound
+  // __JOV__pre_download: the copy of the lock code into SWLock_BACKUP, and
+  // the unlock write.
+  size_t backup = kNever;
+  size_t opened = 0;
   // The read of DownloadActive that tells __JOV__post_download whose the
   // saved code is; before it, the clean-up reads it.
   size_t owner_read = kNever;
@@ -380,13 +390,14 @@ Landmarks Find(const std::vector<const memory::RecordedCall*>& calls,
                bool pre_download) {
   Landmarks at;
   if (pre_download) {
-    at.first = kNever;
-    for (size_t i = 0; i < calls.size() && at.first == kNever; ++i) {
-      if (Step(*calls[i]) == "Send 175") at.first = i;
+    at.opened = kNever;
+    for (size_t i = 0; i < calls.size() && at.opened == kNever; ++i) {
+      if (Step(*calls[i]) == R"(AssignVariable "SWLock_BACKUP")") at.backup = i;
+      if (Step(*calls[i]) == "Send 175") at.opened = i;
     }
   }
   size_t write_back = kNever;
-  for (size_t i = at.first; i < calls.size(); ++i) {
+  for (size_t i = at.opened; i < calls.size(); ++i) {
     const std::string step = Step(*calls[i]);
     if (step == R"(LongValue "DownloadActive")" && at.owner_read == kNever) {
       at.owner_read = i;
@@ -407,10 +418,10 @@ Landmarks Find(const std::vector<const memory::RecordedCall*>& calls,
   return at;
 }
 
-// A host error at any call of a download hook from the unlock write on
-// reaches the host as it was raised, after the hook wrote the saved lock
-// code back when the lock may be open (once, and after the error), cleared
-// the saved copy and ended the download, saved. When every call after the
+// A host error at any call of a download hook reaches the host as it was
+// raised, after the hook wrote the saved lock code back when the lock may be
+// open (once, and after the error), gave the host its copy of the code back,
+// cleared the saved copy and ended the download, saved. When every call after the
 // error fails too, each clean-up step is still tried. One test for each run
 // of a hook and each kind of error: the runs take a while.
 class DownloadHookErrorTest
@@ -459,7 +470,10 @@ TEST_P(DownloadHookErrorTest, LeavesTheDeviceLockedAndTheDownloadEnded) {
       }
       steps_after.push_back(Step(*made[i]));
     }
-    const bool owed = p < at.closed_at;
+    // The lock may be open and is not written back yet.
+    const bool owed = p >= at.opened && p < at.closed_at;
+    // SWLock_BACKUP holds this download's code.
+    const bool backed = at.backup == kNever || p > at.backup;
 
     if (!every_later) {
       EXPECT_EQ(writes_after, owed ? std::vector<std::string>{"500"}
@@ -480,14 +494,14 @@ TEST_P(DownloadHookErrorTest, LeavesTheDeviceLockedAndTheDownloadEnded) {
       // The clean-up's own read of DownloadActive fails: the saved code is
       // not shown to be this download's.
       if (!owner_known) expected.push_back(R"(LongValue "DownloadActive")");
-      if (owner_known && p <= at.cleared) {
+      if (owner_known && backed && p <= at.cleared) {
         if (owed) {
           // Without the code and the lock's number in place, no send.
           expected.insert(
               expected.end(),
               {R"(AssignVariable "parSWLock")",
                R"(AssignInteger "variable_array_index")", "SaveValues"});
-        } else if (p == at.host_copy) {
+        } else if (p == at.host_copy || p < at.opened) {
           expected.push_back(R"(AssignVariable "parSWLock")");
         }
         expected.push_back(R"(AssignInteger "SWLock_BACKUP")");
@@ -511,15 +525,19 @@ std::vector<HookRun> HookRuns() {
       {"PreUnlockWriteLost",
        "pre: the unlock write lost",
        "__JOV__pre_download",
-       {Device(175, 1, 156, {CommunicationFailure(), Reply(0)})}},
+       {Device(175, 1, 156, {CommunicationFailure(), Reply(0)})},
+       // As the unlock accepted up to the unlock write.
+       "Send 175"},
       {"PreUnlockRefused",
        "pre: the unlock refused",
        "__JOV__pre_download",
-       {Device(175, 1, 156, {Reply(7)})}},
+       {Device(175, 1, 156, {Reply(7)})},
+       "Send 175"},
       {"PreLimitReadLost",
        "pre: a limit read lost",
        "__JOV__pre_download",
-       {Device(174, 5, -1, {NoDevice()})}},
+       {Device(174, 5, -1, {NoDevice()})},
+       "Send 175"},
       {"PostTableWritten",
        "post: the table written",
        "__JOV__post_download",

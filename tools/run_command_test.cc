@@ -138,7 +138,7 @@ TEST(RunCommandTest, ARefusedUnlockWriteEndsTheDownloadWithoutAnotherSend) {
   for (const Json& call : result["calls"]) {
     if (call.contains("transaction")) sends.push_back(call["args"]);
   }
-  EXPECT_EQ(sends, (std::vector<Json>{Json::parse("[174]"),
+  EXPECT_EQ(sends, (std::vector<Json>{Json::parse(R"([174, "status"])"),
                                       Json::parse(R"([175, "status"])")}));
   EXPECT_EQ(result["saved"]["__JOV__abort_process"], 1);
   EXPECT_EQ(result["saved"]["DownloadActive"], 0);
