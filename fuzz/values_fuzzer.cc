@@ -1,11 +1,17 @@
-// Arbitrary current values, of every automation type, for the variables the
-// model reads, then a build of the whole model on that device instance.
+// Arbitrary current values, of every automation type, for any variables,
+// then the requests of the items that read them (fuzz/value_readers.h) and
+// of a few items the input chooses, on one host reused from input to input.
+//
+// An input: one byte choosing the run of items built besides the readers,
+// then up to 64 settings, each two bytes choosing the variable and the
+// value's bytes.
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "frame/item_names.h"
 #include "fuzz/fuzz_support.h"
-#include "host/memory/requests.h"
+#include "fuzz/value_readers.h"
 
 namespace torvelin::fuzz {
 namespace {
@@ -35,21 +41,29 @@ Variant AValue(Bytes& in) {
   }
 }
 
+const ValueReaders* readers = nullptr;
+
 }  // namespace
 }  // namespace torvelin::fuzz
+
+// The readers are found before the first input, so that the requests made to
+// find them count toward no input's coverage.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  using namespace torvelin::fuzz;
+  readers = new ValueReaders(Host());
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace torvelin;
   fuzz::Bytes in(data, size);
-  DDDataModel* model = new DDDataModel();
-  memory::MemoryHost host(model);
-  model->Release();
-  host.RegisterAll();
+  const uint8_t run = in.Byte();
+  std::vector<fuzz::Setting> settings;
   for (int i = 0; i < 64 && !in.empty(); ++i) {
     const uint16_t pick = in.Take<uint16_t>();
-    const std::string name(kVariableNames[pick % kVariableNames.size()]);
-    host.SetValue(name, fuzz::AValue(in));
+    const size_t variable = pick % kVariableNames.size();
+    settings.push_back({variable, fuzz::AValue(in)});
   }
-  fuzz::ExpectOnlyHostErrors([&] { memory::RequestEveryItem(host); });
+  fuzz::RunInput(fuzz::Host(), *fuzz::readers, settings, run);
   return 0;
 }
