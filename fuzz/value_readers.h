@@ -32,52 +32,6 @@
 
 namespace torvelin::fuzz {
 
-// The members RequestItem calls for the item's kind, in its order, through
-// the given kernel and component model; *valid receives the validity answer
-// of the kinds that have one.
-inline void RequestThrough(IDDDataModel* model, const Ref<Kernel>& kernel,
-                           const Ref<ComponentModel>& cm,
-                           const Ref<DDItemRef>& ref, Ref<HostObject>& obj,
-                           bool* valid = nullptr) {
-  std::string name = ref->Name();
-  bool answer = false;
-  switch (static_cast<DDItemKind>(ref->Kind())) {
-    case DDItemKind::VARIABLE:
-      model->ComputeVarAttrs(kernel, cm, name, obj);
-      answer = model->ComputeVarValidity(kernel, cm, name, obj);
-      break;
-    case DDItemKind::COMMAND:
-      model->ComputeCmdAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::MENU:
-      model->ComputeMenuAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::METHOD:
-      model->ComputeMethodAttrs(kernel, cm, name, obj);
-      answer = model->ComputeMethodValidity(kernel, cm, name, obj);
-      break;
-    case DDItemKind::REFRESH:
-      model->ComputeRefreshSpecifier(kernel, cm, name, obj);
-      break;
-    case DDItemKind::UNIT:
-      model->ComputeUnitSpecifier(kernel, cm, name, obj);
-      break;
-    case DDItemKind::ITEM_ARRAY:
-      model->ComputeArrayAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::COLLECTION:
-      model->ComputeCollectionAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::EDIT_DISPLAY:
-      model->ComputeEditDisplayAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::WRITE_AS_ONE:
-      model->ComputeWriteAsOneSpecifier(kernel, cm, name, obj);
-      break;
-  }
-  if (valid != nullptr) *valid = answer;
-}
-
 namespace value_readers_internal {
 
 // What one request did through the kernel.
@@ -175,7 +129,6 @@ class ValueReaders {
  public:
   // Makes every item's request once at the host's current values, which
   // become the resting values every input starts from and returns to.
-  // Aborts when RequestThrough no longer reads what RequestItem reads.
   explicit ValueReaders(memory::MemoryHost& host) {
     using value_readers_internal::Calls;
     using value_readers_internal::CallNoter;
@@ -194,7 +147,7 @@ class ValueReaders {
       const Ref<Kernel> noter =
           New<CallNoter>(host.kernel(), &positions, &requests[i]);
       try {
-        RequestThrough(model, noter, cm, ref, obj);
+        memory::RequestItem(model, noter, cm, ref, obj);
       } catch (const HostError&) {
       }
       Ref<HostObject> built = memory::FreshObject(ref);
@@ -204,17 +157,6 @@ class ValueReaders {
         value_readers_internal::BuildThrough(model, build_noter, cm, ref,
                                              built);
       } catch (const HostError&) {
-      }
-      host.StartRecording();
-      try {
-        Ref<HostObject> again = memory::FreshObject(ref);
-        memory::RequestItem(host, ref, again);
-      } catch (const HostError&) {
-      }
-      if (host.StopRecording() != requests[i].read_names) {
-        std::fprintf(stderr, "RequestThrough reads otherwise than "
-                             "RequestItem for %s\n", ref->Name().c_str());
-        std::abort();
       }
     }
     host.sink()->Clear();

@@ -34,8 +34,8 @@ std::vector<std::string> AnswerOfEveryItem(memory::MemoryHost& host) {
     bool valid = false;
     std::string answer;
     try {
-      RequestThrough(host.data_model(), host.kernel(), host.component_model(),
-                     ref, obj, &valid);
+      memory::RequestItem(host.data_model(), host.kernel(),
+                          host.component_model(), ref, obj, &valid);
     } catch (const HostError& e) {
       answer = std::string("error ") + e.what() + "\n";
     }
@@ -117,9 +117,9 @@ void Set(memory::MemoryHost& host, const std::vector<Setting>& settings) {
   }
 }
 
-// The readers are found through RequestThrough; it must make the requests
-// the fuzzer makes through RequestItem.
-TEST(ValueReadersTest, RequestThroughMakesTheRequestsOfRequestItem) {
+// The readers are found through the requests made through a kernel of the
+// fuzzer's; through the host's own kernel they are RequestItem's.
+TEST(ValueReadersTest, RequestsThroughTheHostsKernelAreRequestItems) {
   ComponentOnHost c;
   memory::MemoryHost& host = c.host();
   Set(host, {{VariableIndex("parOperatingMode"), Variant::Integer(2)}});
@@ -133,8 +133,8 @@ TEST(ValueReadersTest, RequestThroughMakesTheRequestsOfRequestItem) {
       std::string answer;
       try {
         if (through) {
-          RequestThrough(host.data_model(), host.kernel(),
-                         host.component_model(), ref, obj);
+          memory::RequestItem(host.data_model(), host.kernel(),
+                              host.component_model(), ref, obj);
         } else {
           memory::RequestItem(host, ref, obj);
         }

@@ -41,14 +41,19 @@ Ref<HostObject> FreshObject(const Ref<DDItemRef>& ref) {
 
 void RequestItem(MemoryHost& host, const Ref<DDItemRef>& ref,
                  Ref<HostObject>& obj) {
-  IDDDataModel* model = host.data_model();
-  const Ref<Kernel> kernel = host.kernel();
-  const Ref<ComponentModel> cm = host.component_model();
+  RequestItem(host.data_model(), host.kernel(), host.component_model(), ref,
+              obj);
+}
+
+void RequestItem(IDDDataModel* model, const Ref<Kernel>& kernel,
+                 const Ref<ComponentModel>& cm, const Ref<DDItemRef>& ref,
+                 Ref<HostObject>& obj, bool* valid) {
   std::string name = ref->Name();
+  bool answer = false;
   switch (static_cast<DDItemKind>(ref->Kind())) {
     case DDItemKind::VARIABLE:
       model->ComputeVarAttrs(kernel, cm, name, obj);
-      model->ComputeVarValidity(kernel, cm, name, obj);
+      answer = model->ComputeVarValidity(kernel, cm, name, obj);
       break;
     case DDItemKind::COMMAND:
       model->ComputeCmdAttrs(kernel, cm, name, obj);
@@ -58,7 +63,7 @@ void RequestItem(MemoryHost& host, const Ref<DDItemRef>& ref,
       break;
     case DDItemKind::METHOD:
       model->ComputeMethodAttrs(kernel, cm, name, obj);
-      model->ComputeMethodValidity(kernel, cm, name, obj);
+      answer = model->ComputeMethodValidity(kernel, cm, name, obj);
       break;
     case DDItemKind::REFRESH:
       model->ComputeRefreshSpecifier(kernel, cm, name, obj);
@@ -79,6 +84,7 @@ void RequestItem(MemoryHost& host, const Ref<DDItemRef>& ref,
       model->ComputeWriteAsOneSpecifier(kernel, cm, name, obj);
       break;
   }
+  if (valid != nullptr) *valid = answer;
 }
 
 int RequestEveryItem(MemoryHost& host) {

@@ -17,6 +17,12 @@ Ref<HostObject> FreshObject(const Ref<DDItemRef>& ref);
 // through.
 void RequestItem(MemoryHost& host, const Ref<DDItemRef>& ref,
                  Ref<HostObject>& obj);
+// The same requests through the given kernel and component model (a kernel
+// that forwards to the host's and notes what it is asked, say); *valid
+// receives the validity answer of the kinds that have one.
+void RequestItem(IDDDataModel* model, const Ref<Kernel>& kernel,
+                 const Ref<ComponentModel>& cm, const Ref<DDItemRef>& ref,
+                 Ref<HostObject>& obj, bool* valid = nullptr);
 
 // RequestItem on a fresh object for every registered item, in registration
 // order; an item whose request raises a host error counts as built. Returns
