@@ -293,7 +293,7 @@ void MemoryHost::EnsureBuilt(const Ref<DDItem>& item) {
   built_[key] = generation_;
 
   // The build is the host's own: no trace, no read record, its own sink.
-  HostTrace discarded;
+  HostTrace silent(HostTrace::kSilent);
   ++internal_builds_;
   struct Done {
     int& count;
