@@ -1,6 +1,7 @@
 #include "host/memory/memory_host.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/memory/method_context.h"
 
@@ -103,12 +104,21 @@ void MemorySink::Report(const std::string& text) {
   };
   if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Text(text);
   RecordCall<void>(op, this, sizeof(*this), nullptr, 0, [&] {
-    lines_.push_back(text);
+    if (keep_lines_) lines_.push_back(text);
     if (RecordsServices(host_)) {
       RecordService(host_, "DiagnosticSink.Report", {RecordValue::Text(text)},
                     std::nullopt);
     }
   });
+}
+
+std::vector<std::string> MemorySink::TakeFrom(size_t first) {
+  if (first >= lines_.size()) return {};
+  std::vector<std::string> taken(
+      std::make_move_iterator(lines_.begin() + static_cast<ptrdiff_t>(first)),
+      std::make_move_iterator(lines_.end()));
+  lines_.resize(first);
+  return taken;
 }
 
 Ref<ItemRegistry> MemoryComponentModel::ItemRegistry() {
@@ -277,7 +287,7 @@ MemoryHost::MemoryHost(IDDDataModel* data_model)
       kernel_(New<MemoryKernel>(this)),
       registry_(New<MemoryRegistry>(this)),
       sink_(New<MemorySink>(this)),
-      internal_sink_(New<MemorySink>()),
+      internal_sink_(New<MemorySink>(nullptr, /*keep_lines=*/false)),
       command_list_(New<DDItemRefList>()),
       relation_list_(New<DDItemRefList>()) {
   data_model_->AddRef();
@@ -447,9 +457,9 @@ MethodRunResult MemoryHost::RunMethod(const std::string& name,
     error = e;
   }
   method_run_ = nullptr;
-  std::vector<std::string> lines(sink_->lines().begin() + first_line,
-                                 sink_->lines().end());
-  return run.Finish(std::move(error), std::move(lines));
+  // The run's lines go to its result and leave the sink, so that the sink
+  // does not grow with every run.
+  return run.Finish(std::move(error), sink_->TakeFrom(first_line));
 }
 
 Ref<DDHartCommand> MemoryHost::Command(int32_t number) {

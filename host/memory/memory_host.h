@@ -42,13 +42,19 @@ class MemoryRegistry final : public ItemRegistry {
 
 class MemorySink final : public DiagnosticSink {
  public:
-  explicit MemorySink(MemoryHost* host = nullptr) : host_(host) {}
+  // A sink that keeps every line; with keep_lines false, one that takes
+  // lines and keeps none (the sink of the host's own builds).
+  explicit MemorySink(MemoryHost* host = nullptr, bool keep_lines = true)
+      : host_(host), keep_lines_(keep_lines) {}
   void Report(const std::string& text) override;
   const std::vector<std::string>& lines() const { return lines_; }
   void Clear() { lines_.clear(); }
+  // Takes the lines from position first on out of the sink.
+  std::vector<std::string> TakeFrom(size_t first);
 
  private:
   MemoryHost* host_;  // the host whose method runs record the lines, or null
+  bool keep_lines_;
   std::vector<std::string> lines_;
 };
 
@@ -114,6 +120,9 @@ class MemoryHost {
   const Ref<MemoryComponentModel>& component_model() const { return model_; }
   const Ref<MemoryRegistry>& registry() const { return registry_; }
   const Ref<MemorySink>& sink() const { return sink_; }
+  // The sink of the host's own builds of its device instance; it keeps no
+  // line.
+  const Ref<MemorySink>& build_sink() const { return internal_sink_; }
   const Ref<DDItemRefList>& command_list() const { return command_list_; }
   const Ref<DDItemRefList>& relation_list() const { return relation_list_; }
 
@@ -193,7 +202,8 @@ class MemoryHost {
   Ref<MemoryRegistry> registry_;
   Ref<MemorySink> sink_;
   // The host's own builds of its device instance report here, apart from
-  // the lines of the requests it is asked to make.
+  // the lines of the requests it is asked to make; nobody reads them, so
+  // this sink keeps none.
   Ref<MemorySink> internal_sink_;
   Ref<MemoryComponentModel> internal_model_;
   Ref<DDItemRefList> command_list_;

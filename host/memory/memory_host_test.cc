@@ -125,6 +125,39 @@ TEST(MemoryHostTest, ArraysAndCollectionsFollowTheCurrentValues) {
   EXPECT_TRUE(c.Diagnostics().empty());
 }
 
+TEST(MemoryHostTest, TheSinkDoesNotGrowWithTheRunsThatReport) {
+  ComponentOnHost c;
+  memory::MemoryHost& host = c.host();
+  c.component_model()->DiagnosticSink()->Report("before the runs");
+  const auto reporting = [](const Ref<Kernel>&, const Ref<ComponentModel>& model,
+                            std::string&, Ref<HostObject>&, bool&) {
+    model->DiagnosticSink()->Report("first");
+    model->DiagnosticSink()->Report("second");
+  };
+  for (int run = 0; run < 100; ++run) {
+    const memory::MethodRunResult result =
+        host.RunMethod("loop_test", {}, false, reporting);
+    ASSERT_EQ(result.diagnostics, (std::vector<std::string>{"first", "second"}))
+        << run;
+  }
+  // The runs' lines went to their results; the line before them stays.
+  EXPECT_EQ(c.Diagnostics(), std::vector<std::string>{"before the runs"});
+}
+
+TEST(MemoryHostTest, TheHostsOwnBuildsKeepNoLine) {
+  ComponentOnHost c;
+  memory::MemoryHost& host = c.host();
+  // With no record for the code, the host's builds of command 3 and of the
+  // array it reads report unresolved references, each time the code
+  // changes.
+  for (int16_t code : {42, 43, 42}) {
+    c.Set("primary_variable_code", Variant::Integer(code));
+    ASSERT_FALSE(host.Command(3).IsNothing());
+  }
+  EXPECT_TRUE(host.build_sink()->lines().empty());
+  EXPECT_TRUE(c.Diagnostics().empty());
+}
+
 // The name a command's reply data item refers to, or "" for Nothing.
 std::string ReplyReference(memory::MemoryHost& host, int32_t command,
                            int32_t item) {
