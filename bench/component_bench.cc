@@ -10,6 +10,7 @@
 #include "frame/item_names.h"
 #include "host/call_recorder.h"
 #include "host/memory/memory_host.h"
+#include "host/memory/method_script.h"
 #include "host/memory/requests.h"
 #include "tools/json_dump.h"
 
@@ -274,6 +275,20 @@ void BM_RequestFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RequestFloor);
+
+// One run of a method on the in-memory host with an empty script: every
+// send succeeds, every prompt is confirmed or aborted.
+void BM_RunReadTableFromDevice(benchmark::State& state) {
+  Host h;
+  h.host.RegisterAll();
+  const memory::MethodScript script;
+  for (auto _ : state) {
+    memory::MethodRunResult result =
+        h.host.RunMethod("ReadTableFromDevice_00", script);
+    benchmark::DoNotOptimize(result.record.calls.data());
+  }
+}
+BENCHMARK(BM_RunReadTableFromDevice)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace torvelin

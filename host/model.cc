@@ -35,18 +35,18 @@ void DDTransactionList::AddOrReplace(Ref<DDTransaction> item,
   for (Ref<DDTransaction>& held : items) {
     if (!item.IsNothing() && !held.IsNothing() &&
         held->Number.get() == item->Number.get()) {
-      if (HostTrace::Current() != nullptr) {
-        HostTrace::Record("DDTransactionList.Add(" + TraceText(item) +
-                          ") replaces transaction " +
-                          std::to_string(held->Number.get()));
+      if (HostTrace* trace = HostTrace::CurrentText()) {
+        trace->Add("DDTransactionList.Add(" + TraceText(item) +
+                   ") replaces transaction " +
+                   std::to_string(held->Number.get()));
       }
       held = std::move(item);
       return;
     }
   }
-  if (HostTrace::Current() != nullptr) {
-    HostTrace::Record("DDTransactionList.Add(" + TraceText(item) + ", " +
-                      std::to_string(before) + ")");
+  if (HostTrace* trace = HostTrace::CurrentText()) {
+    trace->Add("DDTransactionList.Add(" + TraceText(item) + ", " +
+               std::to_string(before) + ")");
   }
   AddUnrecorded(std::move(item), before);
 }
@@ -62,8 +62,8 @@ void DDValueList::Add(Variant value) {
       op.target = recorder->Learn(this, sizeof(*this));
       op.extra = recorder->Value(value);
       recorder->Add(op);
-    } else {
-      HostTrace::Record("DDValueList.Add(" + TraceText(value) + ")");
+    } else if (trace->takes_text()) {
+      trace->Add("DDValueList.Add(" + TraceText(value) + ")");
     }
   }
   values_.push_back(std::move(value));
@@ -96,9 +96,9 @@ void DDItemRef::Init(std::string name, int32_t kind) {
       op.extra = recorder->Text(name);
       op.number = kind;
       recorder->Add(op);
-    } else {
-      HostTrace::Record("DDItemRef.Init(\"" + name + "\", " +
-                        std::to_string(kind) + ")");
+    } else if (trace->takes_text()) {
+      trace->Add("DDItemRef.Init(\"" + name + "\", " + std::to_string(kind) +
+                 ")");
     }
   }
   name_ = std::move(name);
@@ -236,9 +236,9 @@ namespace {
 template <class Row>
 void AddRow(std::vector<Ref<Row>>& rows, int32_t value, Ref<Row> row,
             const char* member) {
-  if (HostTrace::Current() != nullptr) {
-    HostTrace::Record(std::string(member) + "(" + std::to_string(value) + ", " +
-                      TraceText(row) + ")");
+  if (HostTrace* trace = HostTrace::CurrentText()) {
+    trace->Add(std::string(member) + "(" + std::to_string(value) + ", " +
+               TraceText(row) + ")");
   }
   for (Ref<Row>& held : rows) {
     if (held->Value.get() == value) {

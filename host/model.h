@@ -43,10 +43,9 @@ class DDList : public HostObject {
         op.arg = recorder->Learn(item.get(), sizeof(T));
         op.number = before;
         recorder->Add(op);
-      } else {
-        HostTrace::Record(std::string(class_name_) + ".Add(" +
-                          TraceText(item) + ", " + std::to_string(before) +
-                          ")");
+      } else if (trace->takes_text()) {
+        trace->Add(std::string(class_name_) + ".Add(" + TraceText(item) +
+                   ", " + std::to_string(before) + ")");
       }
     }
     AddUnrecorded(std::move(item), before);

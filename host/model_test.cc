@@ -118,6 +118,79 @@ TEST(HostTraceTest, RecordsStoresAndAdditionsInOrder) {
                 "DDItemRefList.Add(DDItemRef(\"m\", 0), 1)"}));
 }
 
+// An object that counts how often a trace line named it.
+class Labelled : public HostObject {
+ public:
+  std::string_view ClassName() const override { return "Labelled"; }
+  void Describe(MemberVisitor&) const override {}
+  std::string TraceLabel() const override {
+    ++labels;
+    return "Labelled";
+  }
+  static inline int labels = 0;
+};
+
+class Holder : public HostObject {
+ public:
+  std::string_view ClassName() const override { return "Holder"; }
+  void Describe(MemberVisitor&) const override {}
+  ObjProp<Labelled> Part{"Holder.Part"};
+};
+TORVELIN_LIST(LabelledList, Labelled);
+
+// Stores that name a Labelled in their trace line.
+void StoreLabelled(Holder& holder, LabelledList& list) {
+  holder.Part = New<Labelled>();
+  list.Add(New<Labelled>());
+}
+
+TEST(HostTraceTest, ASilentTraceHidesStoresAndFormatsNoLine) {
+  HostTrace outer;
+  Ref<Holder> holder = New<Holder>();
+  Ref<LabelledList> list = New<LabelledList>();
+  Labelled::labels = 0;
+  {
+    HostTrace silent(HostTrace::kSilent);
+    EXPECT_FALSE(silent.takes_text());
+    StoreLabelled(*holder, *list);
+    MakeRef("hidden");
+    Ref<DDVariable> variable = New<DDVariable>();
+    variable->Label = std::string("hidden");
+    variable->Handling.Set(0, true);
+    variable->TypeSpec->AddEnumValue(1, New<DDEnumValue>());
+    EXPECT_TRUE(silent.lines().empty());
+  }
+  EXPECT_EQ(Labelled::labels, 0);
+  EXPECT_TRUE(outer.lines().empty());
+  // The outer trace takes lines again once the silent one is gone.
+  StoreLabelled(*holder, *list);
+  EXPECT_EQ(Labelled::labels, 2);
+  EXPECT_EQ(outer.lines(),
+            (std::vector<std::string>{"Holder.Part := Labelled",
+                                      "LabelledList.Add(Labelled, 0)"}));
+}
+
+TEST(HostTraceTest, APauseOfRecordingHidesTheMemberCallsAndFormatsNoLine) {
+  CallRecorder recorder;
+  Ref<Holder> holder = New<Holder>();
+  Ref<LabelledList> list = New<LabelledList>();
+  HostTrace trace(&recorder);
+  recorder.Root(holder.get(), sizeof(Holder));
+  recorder.Root(list.get(), sizeof(LabelledList));
+  Labelled::labels = 0;
+  {
+    PauseRecording pause(&recorder);
+    EXPECT_EQ(ActiveRecorder(), nullptr);
+    StoreLabelled(*holder, *list);
+  }
+  EXPECT_EQ(Labelled::labels, 0);
+  EXPECT_TRUE(recorder.ops().empty());
+  EXPECT_TRUE(trace.lines().empty());
+  StoreLabelled(*holder, *list);
+  EXPECT_EQ(recorder.ops().size(), 4u);  // two creations, store, addition
+  EXPECT_EQ(Labelled::labels, 0);
+}
+
 TEST(TextBufferTest, KeepsSizeTextAndCharacters) {
   DDTextBuffer buffer;
   buffer.SetSize(3);

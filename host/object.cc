@@ -25,16 +25,17 @@ thread_local HostTrace* current_trace = nullptr;
 }  // namespace
 
 HostTrace::HostTrace(CallRecorder* recorder)
-    : recorder_(recorder), previous_(current_trace) {
+    : recorder_(recorder),
+      takes_text_(recorder == nullptr),
+      previous_(current_trace) {
+  current_trace = this;
+}
+HostTrace::HostTrace(Silent)
+    : recorder_(nullptr), takes_text_(false), previous_(current_trace) {
   current_trace = this;
 }
 HostTrace::~HostTrace() { current_trace = previous_; }
 HostTrace* HostTrace::Current() { return current_trace; }
-void HostTrace::Record(std::string line) {
-  if (current_trace != nullptr && current_trace->recorder_ == nullptr) {
-    current_trace->lines_.push_back(std::move(line));
-  }
-}
 
 std::string TraceText(const Variant& v) { return v.DebugString(); }
 std::string TraceText(const std::string& v) { return "\"" + v + "\""; }

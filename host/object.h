@@ -114,12 +114,18 @@ Ref<T> As(const Ref<U>& ref) {
 // ---------------------------------------------------------------------------
 // Host call trace. When a trace is installed on the calling thread, every
 // property store, indexed store and list addition of a host object appends
-// one line, so tests can hold a builder to the order of its host calls.
+// one line, so tests can hold a builder to the order of its host calls. A
+// silent trace hides the calls from any trace or recorder installed before
+// it and keeps nothing: no line is formatted while it is the current one.
 
 class HostTrace {
  public:
+  struct Silent {};
+  static constexpr Silent kSilent{};
+
   // A trace of text lines, or, given a recorder, a record of the calls.
   explicit HostTrace(CallRecorder* recorder = nullptr);
+  explicit HostTrace(Silent);
   ~HostTrace();
   HostTrace(const HostTrace&) = delete;
   HostTrace& operator=(const HostTrace&) = delete;
@@ -127,14 +133,22 @@ class HostTrace {
   const std::vector<std::string>& lines() const { return lines_; }
   void Clear() { lines_.clear(); }
   CallRecorder* recorder() const { return recorder_; }
+  // True for a trace of text lines: a store formats its line only then.
+  bool takes_text() const { return takes_text_; }
+  void Add(std::string line) { lines_.push_back(std::move(line)); }
 
   // The trace installed on this thread, or nullptr.
   static HostTrace* Current();
-  static void Record(std::string line);
+  // The current trace when it takes text lines, or nullptr.
+  static HostTrace* CurrentText() {
+    HostTrace* trace = Current();
+    return trace != nullptr && trace->takes_text_ ? trace : nullptr;
+  }
 
  private:
   std::vector<std::string> lines_;
   CallRecorder* recorder_;
+  bool takes_text_;
   HostTrace* previous_;
 };
 
@@ -149,11 +163,11 @@ inline CallRecorder* ActiveRecorder() {
 class PauseRecording {
  public:
   explicit PauseRecording(CallRecorder* recorder) {
-    if (recorder != nullptr) trace_ = std::make_unique<HostTrace>();
+    if (recorder != nullptr) trace_.emplace(HostTrace::kSilent);
   }
 
  private:
-  std::unique_ptr<HostTrace> trace_;
+  std::optional<HostTrace> trace_;
 };
 
 // A host call that gives an object (or nothing, for Result void), recorded
@@ -279,8 +293,8 @@ class Prop {
         op.replay = &ReplayPropStore<T>;
         RecordValue(*recorder, value, op, false);
         RecordMember(*recorder, this, op);
-      } else {
-        HostTrace::Record(std::string(name_) + " := " + TraceText(value));
+      } else if (trace->takes_text()) {
+        trace->Add(std::string(name_) + " := " + TraceText(value));
       }
     }
     value_ = std::move(value);
@@ -315,8 +329,8 @@ class ObjProp {
         op.replay = &ReplayObjStore<T>;
         op.arg = recorder->Learn(value.get(), sizeof(T));
         RecordMember(*recorder, this, op);
-      } else {
-        HostTrace::Record(std::string(name_) + " := " + TraceText(value));
+      } else if (trace->takes_text()) {
+        trace->Add(std::string(name_) + " := " + TraceText(value));
       }
     }
     value_ = std::move(value);
@@ -361,9 +375,9 @@ class IndexedProp {
         op.number = index;
         RecordValue(*recorder, value, op, true);
         RecordMember(*recorder, this, op);
-      } else {
-        HostTrace::Record(std::string(name_) + "(" + std::to_string(index) +
-                          ") := " + TraceText(value));
+      } else if (trace->takes_text()) {
+        trace->Add(std::string(name_) + "(" + std::to_string(index) +
+                   ") := " + TraceText(value));
       }
     }
     values_[index] = std::move(value);

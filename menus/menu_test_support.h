@@ -148,7 +148,9 @@ class ForwardingKernel final : public KernelForwarder {
   bool trace_reads = false;
 
   Ref<DDVariable> GetVariable(const Ref<DDItemRef>& ref) override {
-    if (trace_reads) HostTrace::Record("read " + ref->Name());
+    if (HostTrace* trace = trace_reads ? HostTrace::CurrentText() : nullptr) {
+      trace->Add("read " + ref->Name());
+    }
     return inner()->GetVariable(ref);
   }
   Ref<DDItemCollection> GetCollection(const Ref<DDItemRef>& ref) override {

@@ -1,5 +1,8 @@
 #include "host/memory/memory_host.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "host/memory/method_context.h"
 
 namespace torvelin::memory {
@@ -38,15 +41,19 @@ RecordValue NameOfItem(const Ref<Item>& item) {
                           : NameOf(item->Reference.get());
 }
 
+// True when a call on a host service belongs in the record: a method run is
+// in progress and the call is not part of the host's own builds. Callers
+// build the call's texts only then.
+bool RecordsServices(const MemoryHost* host) {
+  return host != nullptr && host->method_run() != nullptr && !host->building();
+}
+
 // Adds a call on a host service to the record of the method run in
-// progress; the host's own builds are not recorded.
+// progress; only when RecordsServices(host).
 void RecordService(MemoryHost* host, std::string name,
                    std::vector<RecordValue> args,
                    std::optional<RecordValue> result,
                    bool of_abort_protocol = false) {
-  if (host == nullptr || host->method_run() == nullptr || host->building()) {
-    return;
-  }
   RecordedCall call;
   call.name = std::move(name);
   call.args = std::move(args);
@@ -68,9 +75,12 @@ void MemoryRegistry::Register(const Ref<DDItem>& item) {
 Ref<DDItem> MemoryRegistry::Lookup(const Ref<DDItemRef>& ref) {
   Ref<DDItem> item = Find(ref->Name(), ref->Kind());
   // Method bodies look items up only in their abort protocol.
-  RecordService(host_, "ItemRegistry.Lookup",
-                {RecordValue::Text(ref->Name()), RecordValue::Number(ref->Kind())},
-                NameOf(item), true);
+  if (RecordsServices(host_)) {
+    RecordService(host_, "ItemRegistry.Lookup",
+                  {RecordValue::Text(ref->Name()),
+                   RecordValue::Number(ref->Kind())},
+                  NameOf(item), true);
+  }
   return item;
 }
 
@@ -94,10 +104,21 @@ void MemorySink::Report(const std::string& text) {
   };
   if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Text(text);
   RecordCall<void>(op, this, sizeof(*this), nullptr, 0, [&] {
-    lines_.push_back(text);
-    RecordService(host_, "DiagnosticSink.Report", {RecordValue::Text(text)},
-                  std::nullopt);
+    if (keep_lines_) lines_.push_back(text);
+    if (RecordsServices(host_)) {
+      RecordService(host_, "DiagnosticSink.Report", {RecordValue::Text(text)},
+                    std::nullopt);
+    }
   });
+}
+
+std::vector<std::string> MemorySink::TakeFrom(size_t first) {
+  if (first >= lines_.size()) return {};
+  std::vector<std::string> taken(
+      std::make_move_iterator(lines_.begin() + static_cast<ptrdiff_t>(first)),
+      std::make_move_iterator(lines_.end()));
+  lines_.resize(first);
+  return taken;
 }
 
 Ref<ItemRegistry> MemoryComponentModel::ItemRegistry() {
@@ -145,8 +166,10 @@ Ref<DDItemArray> MemoryKernel::GetItemArray(const Ref<DDItemRef>& ref) {
   return RecordCall<DDItemArray>(
       ResolveOp<DDItemArray, &Kernel::GetItemArray>(), this, sizeof(*this),
       ref.get(), sizeof(DDItemRef), [&] {
-        RecordService(host_, "Kernel.GetItemArray", {NameOf(ref)},
-                      std::nullopt);
+        if (RecordsServices(host_)) {
+          RecordService(host_, "Kernel.GetItemArray", {NameOf(ref)},
+                        std::nullopt);
+        }
         Ref<DDItem> item = host_->Resolve(ref, DDItemKind::ITEM_ARRAY);
         host_->EnsureBuilt(item);
         return item->AsItemArray();
@@ -157,8 +180,10 @@ Ref<DDItemCollection> MemoryKernel::GetCollection(const Ref<DDItemRef>& ref) {
   return RecordCall<DDItemCollection>(
       ResolveOp<DDItemCollection, &Kernel::GetCollection>(), this,
       sizeof(*this), ref.get(), sizeof(DDItemRef), [&] {
-        RecordService(host_, "Kernel.GetCollection", {NameOf(ref)},
-                      std::nullopt);
+        if (RecordsServices(host_)) {
+          RecordService(host_, "Kernel.GetCollection", {NameOf(ref)},
+                        std::nullopt);
+        }
         Ref<DDItem> item = host_->Resolve(ref, DDItemKind::COLLECTION);
         host_->EnsureBuilt(item);
         return item->AsCollection();
@@ -179,10 +204,12 @@ Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
   return RecordCall<DDItem>(op, this, sizeof(*this), array.get(),
                             sizeof(DDItemArray), [&] {
                               Ref<DDItem> element = Element(array, index);
-                              RecordService(host_, "Kernel.ArrayElement",
-                                            {NameOfItem(array),
-                                             RecordValue::Of(index)},
-                                            NameOf(element));
+                              if (RecordsServices(host_)) {
+                                RecordService(host_, "Kernel.ArrayElement",
+                                              {NameOfItem(array),
+                                               RecordValue::Of(index)},
+                                              NameOf(element));
+                              }
                               return element;
                             });
 }
@@ -191,7 +218,7 @@ Ref<DDItem> MemoryKernel::Element(const Ref<DDItemArray>& array,
                                   const Variant& index) {
   // Nothing in, nothing out: an element that is not an array has no element.
   if (array.IsNothing()) return nullptr;
-  host_->EnsureBuilt(array->Item());
+  host_->EnsureBuilt(array.shared());
   if (array->Elements.get().IsNothing()) return nullptr;
   for (const Ref<DDArrayElement>& element : array->Elements->items()) {
     if (!index.NumericEquals(element->Index.get())) continue;
@@ -219,9 +246,11 @@ Ref<DDItem> MemoryKernel::CollectionMember(
       op, this, sizeof(*this), collection.get(), sizeof(DDItemCollection),
       [&] {
         Ref<DDItem> member = Member(collection, member_name);
-        RecordService(host_, "Kernel.CollectionMember",
-                      {NameOfItem(collection), RecordValue::Of(member_name)},
-                      NameOf(member));
+        if (RecordsServices(host_)) {
+          RecordService(host_, "Kernel.CollectionMember",
+                        {NameOfItem(collection), RecordValue::Of(member_name)},
+                        NameOf(member));
+        }
         return member;
       });
 }
@@ -230,7 +259,7 @@ Ref<DDItem> MemoryKernel::Member(const Ref<DDItemCollection>& collection,
                                  const Variant& member_name) {
   // An element that is not a collection has no members.
   if (collection.IsNothing()) return nullptr;
-  host_->EnsureBuilt(collection->Item());
+  host_->EnsureBuilt(collection.shared());
   if (collection->Members.get().IsNothing()) return nullptr;
   for (const Ref<DDMember>& member : collection->Members->items()) {
     if (member->Name.get() != member_name.AsString()) continue;
@@ -243,7 +272,10 @@ Ref<DDItem> MemoryKernel::Member(const Ref<DDItemCollection>& collection,
 
 Ref<DDMethod> MemoryKernel::GetMethod(const Ref<DDItemRef>& ref) {
   // Method bodies ask for methods only in their abort protocol.
-  RecordService(host_, "Kernel.GetMethod", {NameOf(ref)}, std::nullopt, true);
+  if (RecordsServices(host_)) {
+    RecordService(host_, "Kernel.GetMethod", {NameOf(ref)}, std::nullopt,
+                  true);
+  }
   return host_->Resolve(ref, DDItemKind::METHOD)->AsMethod();
 }
 
@@ -255,7 +287,7 @@ MemoryHost::MemoryHost(IDDDataModel* data_model)
       kernel_(New<MemoryKernel>(this)),
       registry_(New<MemoryRegistry>(this)),
       sink_(New<MemorySink>(this)),
-      internal_sink_(New<MemorySink>()),
+      internal_sink_(New<MemorySink>(nullptr, /*keep_lines=*/false)),
       command_list_(New<DDItemRefList>()),
       relation_list_(New<DDItemRefList>()) {
   data_model_->AddRef();
@@ -287,21 +319,63 @@ Ref<DDItem> MemoryHost::Resolve(const Ref<DDItemRef>& ref, DDItemKind kind) {
 }
 
 void MemoryHost::EnsureBuilt(const Ref<DDItem>& item) {
-  const HostObject* key = item->object().get();
-  auto it = built_.find(key);
-  if (it != built_.end() && it->second == generation_) return;
-  built_[key] = generation_;
+  EnsureBuilt(item->object());
+}
+
+bool MemoryHost::Current(const Build& build) const {
+  if (build.at == generation_) return true;
+  if (build.after_any_change) return false;
+  for (const HostObject* input : build.inputs) {
+    auto it = changed_.find(input);
+    if (it != changed_.end() && it->second > build.at) return false;
+  }
+  return true;
+}
+
+void MemoryHost::EnsureBuilt(const std::shared_ptr<ItemObject>& object) {
+  const HostObject* key = object.get();
+  auto [it, fresh] = built_.try_emplace(key);
+  Build& build = it->second;
+  if (fresh || !Current(build)) Rebuild(object, build);
+  // The build in progress that asked for this item depends on the item's
+  // value (a variable's) and on whatever the item's attributes depend on.
+  if (!builds_.empty() && builds_.back() != &build) {
+    Build& outer = *builds_.back();
+    outer.inputs.push_back(key);
+    outer.inputs.insert(outer.inputs.end(), build.inputs.begin(),
+                        build.inputs.end());
+    // An item whose build is still in progress (a cycle) has not yet named
+    // all of its inputs.
+    if (build.after_any_change || build.in_progress) {
+      outer.after_any_change = true;
+    }
+  }
+}
+
+void MemoryHost::Rebuild(const std::shared_ptr<ItemObject>& object,
+                         Build& build) {
+  build.at = generation_;
+  build.inputs.clear();
+  // Until the build ends normally its inputs are unknown.
+  build.after_any_change = true;
+  build.in_progress = true;
 
   // The build is the host's own: no trace, no read record, its own sink.
-  HostTrace discarded;
+  HostTrace silent(HostTrace::kSilent);
   ++internal_builds_;
+  builds_.push_back(&build);
   struct Done {
-    int& count;
-    ~Done() { --count; }
-  } done{internal_builds_};
-  Ref<DDItemRef> ref = item->Reference();
+    MemoryHost& host;
+    Build& build;
+    ~Done() {
+      --host.internal_builds_;
+      host.builds_.pop_back();
+      build.in_progress = false;
+    }
+  } done{*this, build};
+  const Ref<DDItemRef>& ref = object->Reference.get();
   std::string name = ref->Name();
-  Ref<HostObject> obj(item->object());
+  Ref<HostObject> obj(object);
   switch (static_cast<DDItemKind>(ref->Kind())) {
     case DDItemKind::VARIABLE:
       data_model_->ComputeVarAttrs(kernel_, internal_model_, name, obj);
@@ -318,13 +392,18 @@ void MemoryHost::EnsureBuilt(const Ref<DDItem>& item) {
     default:
       break;
   }
+  std::sort(build.inputs.begin(), build.inputs.end());
+  build.inputs.erase(std::unique(build.inputs.begin(), build.inputs.end()),
+                     build.inputs.end());
+  build.after_any_change = false;
 }
 
 void MemoryHost::SetValue(const std::string& name, Variant value) {
   Ref<DDItemRef> ref = New<DDItemRef>();
   ref->Init(name, Code(DDItemKind::VARIABLE));
-  Resolve(ref, DDItemKind::VARIABLE)->AsVariable()->Value = std::move(value);
-  ++generation_;
+  Ref<DDItem> item = Resolve(ref, DDItemKind::VARIABLE);
+  item->AsVariable()->Value = std::move(value);
+  changed_[item->object().get()] = ++generation_;
 }
 
 Variant MemoryHost::Value(const std::string& name) const {
@@ -378,9 +457,9 @@ MethodRunResult MemoryHost::RunMethod(const std::string& name,
     error = e;
   }
   method_run_ = nullptr;
-  std::vector<std::string> lines(sink_->lines().begin() + first_line,
-                                 sink_->lines().end());
-  return run.Finish(std::move(error), std::move(lines));
+  // The run's lines go to its result and leave the sink, so that the sink
+  // does not grow with every run.
+  return run.Finish(std::move(error), sink_->TakeFrom(first_line));
 }
 
 Ref<DDHartCommand> MemoryHost::Command(int32_t number) {

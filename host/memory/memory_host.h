@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/com.h"
@@ -41,13 +42,19 @@ class MemoryRegistry final : public ItemRegistry {
 
 class MemorySink final : public DiagnosticSink {
  public:
-  explicit MemorySink(MemoryHost* host = nullptr) : host_(host) {}
+  // A sink that keeps every line; with keep_lines false, one that takes
+  // lines and keeps none (the sink of the host's own builds).
+  explicit MemorySink(MemoryHost* host = nullptr, bool keep_lines = true)
+      : host_(host), keep_lines_(keep_lines) {}
   void Report(const std::string& text) override;
   const std::vector<std::string>& lines() const { return lines_; }
   void Clear() { lines_.clear(); }
+  // Takes the lines from position first on out of the sink.
+  std::vector<std::string> TakeFrom(size_t first);
 
  private:
   MemoryHost* host_;  // the host whose method runs record the lines, or null
+  bool keep_lines_;
   std::vector<std::string> lines_;
 };
 
@@ -113,6 +120,9 @@ class MemoryHost {
   const Ref<MemoryComponentModel>& component_model() const { return model_; }
   const Ref<MemoryRegistry>& registry() const { return registry_; }
   const Ref<MemorySink>& sink() const { return sink_; }
+  // The sink of the host's own builds of its device instance; it keeps no
+  // line.
+  const Ref<MemorySink>& build_sink() const { return internal_sink_; }
   const Ref<DDItemRefList>& command_list() const { return command_list_; }
   const Ref<DDItemRefList>& relation_list() const { return relation_list_; }
 
@@ -165,11 +175,26 @@ class MemoryHost {
   friend class MemoryKernel;
   friend class MemoryComponentModel;
 
+  // One build of a device-instance item: when, and the variables whose
+  // values it read, itself or through the items it used.
+  struct Build {
+    uint64_t at = 0;  // the generation it was made at
+    std::vector<const HostObject*> inputs;
+    // Its inputs are not all known: it is made anew after any change.
+    bool after_any_change = false;
+    bool in_progress = false;
+  };
+
   Ref<DDItem> Resolve(const Ref<DDItemRef>& ref, DDItemKind kind);
   // Builds the attributes of a device-instance item through the component,
-  // once, or anew when values changed since (arrays and collections), with
-  // neither the read trace nor the host call trace seeing it.
+  // once, or anew when the value of a variable it read changed since, with
+  // neither the read trace nor the host call trace seeing it. A build that
+  // asks for another item takes that item's inputs as its own.
   void EnsureBuilt(const Ref<DDItem>& item);
+  void EnsureBuilt(const std::shared_ptr<ItemObject>& object);
+  void Rebuild(const std::shared_ptr<ItemObject>& object, Build& build);
+  // True when no input of the build changed since it was made.
+  bool Current(const Build& build) const;
 
   IDDDataModel* data_model_;
   Ref<MemoryKernel> kernel_;
@@ -177,13 +202,17 @@ class MemoryHost {
   Ref<MemoryRegistry> registry_;
   Ref<MemorySink> sink_;
   // The host's own builds of its device instance report here, apart from
-  // the lines of the requests it is asked to make.
+  // the lines of the requests it is asked to make; nobody reads them, so
+  // this sink keeps none.
   Ref<MemorySink> internal_sink_;
   Ref<MemoryComponentModel> internal_model_;
   Ref<DDItemRefList> command_list_;
   Ref<DDItemRefList> relation_list_;
+  // Counts the changes of values; changed_ holds each variable's last one.
   uint64_t generation_ = 1;
-  std::map<const HostObject*, uint64_t> built_;  // item -> generation built
+  std::unordered_map<const HostObject*, uint64_t> changed_;
+  std::unordered_map<const HostObject*, Build> built_;
+  std::vector<Build*> builds_;  // the builds in progress, innermost last
   bool recording_ = false;
   int internal_builds_ = 0;
   std::vector<std::string> reads_;

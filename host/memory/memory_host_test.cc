@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "frame/test_support.h"
 
 namespace torvelin {
@@ -120,6 +123,106 @@ TEST(MemoryHostTest, ArraysAndCollectionsFollowTheCurrentValues) {
   c.Set("primary_variable_code", Variant::Integer(42));
   EXPECT_TRUE(slot_one().IsNothing());
   EXPECT_TRUE(c.Diagnostics().empty());
+}
+
+TEST(MemoryHostTest, TheSinkDoesNotGrowWithTheRunsThatReport) {
+  ComponentOnHost c;
+  memory::MemoryHost& host = c.host();
+  c.component_model()->DiagnosticSink()->Report("before the runs");
+  const auto reporting = [](const Ref<Kernel>&, const Ref<ComponentModel>& model,
+                            std::string&, Ref<HostObject>&, bool&) {
+    model->DiagnosticSink()->Report("first");
+    model->DiagnosticSink()->Report("second");
+  };
+  for (int run = 0; run < 100; ++run) {
+    const memory::MethodRunResult result =
+        host.RunMethod("loop_test", {}, false, reporting);
+    ASSERT_EQ(result.diagnostics, (std::vector<std::string>{"first", "second"}))
+        << run;
+  }
+  // The runs' lines went to their results; the line before them stays.
+  EXPECT_EQ(c.Diagnostics(), std::vector<std::string>{"before the runs"});
+}
+
+TEST(MemoryHostTest, TheHostsOwnBuildsKeepNoLine) {
+  ComponentOnHost c;
+  memory::MemoryHost& host = c.host();
+  // With no record for the code, the host's builds of command 3 and of the
+  // array it reads report unresolved references, each time the code
+  // changes.
+  for (int16_t code : {42, 43, 42}) {
+    c.Set("primary_variable_code", Variant::Integer(code));
+    ASSERT_FALSE(host.Command(3).IsNothing());
+  }
+  EXPECT_TRUE(host.build_sink()->lines().empty());
+  EXPECT_TRUE(c.Diagnostics().empty());
+}
+
+// The name a command's reply data item refers to, or "" for Nothing.
+std::string ReplyReference(memory::MemoryHost& host, int32_t command,
+                           int32_t item) {
+  Ref<DDHartCommand> cmd = host.Command(command);
+  Ref<DDDataItem> data = cmd->Transactions->Item(0)->Reply->Item(item);
+  Ref<DDItemRef> ref = data->Reference.get();
+  return ref.IsNothing() ? "" : ref->Name();
+}
+
+TEST(MemoryHostTest, RebuildsAnItemOnlyWhenAValueItsBuildReadChanged) {
+  ComponentOnHost c;
+  memory::MemoryHost& host = c.host();
+  Ref<Kernel> kernel = c.kernel();
+  // Held, so that no address is used again.
+  auto array_elements = [&](const char* name) -> Ref<HostObject> {
+    Ref<DDItemRef> ref = New<DDItemRef>();
+    ref->Init(name, Code(DDItemKind::ITEM_ARRAY));
+    return kernel->GetItemArray(ref)->Elements.get();
+  };
+  auto transaction = [&](int32_t command) -> Ref<HostObject> {
+    return host.Command(command)->Transactions->Item(0);
+  };
+  c.Set("primary_variable_code", Variant::Integer(0));
+  c.Set("variable_array_index", Variant::Integer(15));
+  // Each item with the object its build makes, and a variable it reads.
+  const struct {
+    std::function<Ref<HostObject>()> made;
+    const char* input;
+  } items[] = {
+      {[&] { return array_elements("XValue_00_00_com"); }, nullptr},
+      {[&] { return array_elements("dynamic_variables"); },
+       "primary_variable_code"},
+      {[&] { return transaction(3); }, "primary_variable_code"},
+      {[&] { return transaction(174); }, "variable_array_index"},
+  };
+  std::vector<Ref<HostObject>> before;
+  for (const auto& item : items) before.push_back(item.made());
+  // A value that none of them reads leaves every build as it is.
+  c.Set("parSWLock", Variant::Long(1));
+  c.Set("tag", Variant::String("T"));
+  for (size_t i = 0; i < std::size(items); ++i) {
+    EXPECT_EQ(items[i].made(), before[i]) << i;
+  }
+  for (size_t i = 0; i < std::size(items); ++i) {
+    if (items[i].input == nullptr) continue;
+    c.Set(items[i].input, Variant::Integer(3));
+    EXPECT_NE(items[i].made(), before[i]) << i;
+  }
+}
+
+TEST(MemoryHostTest, ABuildFollowsTheValuesItReadDirectlyOrThroughAnItem) {
+  ComponentOnHost c;
+  memory::MemoryHost& host = c.host();
+  // Command 174 reads variable_array_index itself; command 3 reads
+  // primary_variable_code through the dynamic_variables array.
+  c.Set("variable_array_index", Variant::Integer(15));
+  c.Set("primary_variable_code", Variant::Integer(0));
+  const std::string parameter_15 = ReplyReference(host, 174, 2);
+  EXPECT_EQ(ReplyReference(host, 3, 4), "parPressure1AfterDamping");
+  c.Set("variable_array_index", Variant::Integer(16));
+  EXPECT_NE(ReplyReference(host, 174, 2), parameter_15);
+  c.Set("primary_variable_code", Variant::Integer(3));
+  EXPECT_EQ(ReplyReference(host, 3, 4), "parMeasuredTemperature1");
+  c.Set("variable_array_index", Variant::Integer(15));
+  EXPECT_EQ(ReplyReference(host, 174, 2), parameter_15);
 }
 
 }  // namespace
