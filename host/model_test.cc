@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace torvelin {
 namespace {
 
@@ -189,6 +191,23 @@ TEST(HostTraceTest, APauseOfRecordingHidesTheMemberCallsAndFormatsNoLine) {
   StoreLabelled(*holder, *list);
   EXPECT_EQ(recorder.ops().size(), 4u);  // two creations, store, addition
   EXPECT_EQ(Labelled::labels, 0);
+}
+
+TEST(HostTraceTest, ATraceSeesTheStoresOfItsOwnThreadOnly) {
+  HostTrace trace;
+  std::thread other([] {
+    EXPECT_EQ(HostTrace::Current(), nullptr);
+    Ref<DDVariable> variable = New<DDVariable>();
+    variable->Label = std::string("other thread");
+  });
+  other.join();
+  EXPECT_TRUE(trace.lines().empty());
+  EXPECT_EQ(HostTrace::Current(), &trace);
+  {
+    HostTrace inner;
+    EXPECT_EQ(HostTrace::Current(), &inner);
+  }
+  EXPECT_EQ(HostTrace::Current(), &trace);
 }
 
 TEST(TextBufferTest, KeepsSizeTextAndCharacters) {

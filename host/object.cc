@@ -20,6 +20,8 @@ void ThrowSubscriptOutOfRange(const std::string& member) {
                   "Subscript out of range: " + member);
 }
 
+std::atomic<int> host_traces_installed{0};
+
 namespace {
 thread_local HostTrace* current_trace = nullptr;
 }  // namespace
@@ -29,13 +31,18 @@ HostTrace::HostTrace(CallRecorder* recorder)
       takes_text_(recorder == nullptr),
       previous_(current_trace) {
   current_trace = this;
+  host_traces_installed.fetch_add(1, std::memory_order_relaxed);
 }
 HostTrace::HostTrace(Silent)
     : recorder_(nullptr), takes_text_(false), previous_(current_trace) {
   current_trace = this;
+  host_traces_installed.fetch_add(1, std::memory_order_relaxed);
 }
-HostTrace::~HostTrace() { current_trace = previous_; }
-HostTrace* HostTrace::Current() { return current_trace; }
+HostTrace::~HostTrace() {
+  current_trace = previous_;
+  host_traces_installed.fetch_sub(1, std::memory_order_relaxed);
+}
+HostTrace* HostTrace::CurrentOnThread() { return current_trace; }
 
 std::string TraceText(const Variant& v) { return v.DebugString(); }
 std::string TraceText(const std::string& v) { return "\"" + v + "\""; }

@@ -4,6 +4,7 @@
 #ifndef TORVELIN_HOST_OBJECT_H_
 #define TORVELIN_HOST_OBJECT_H_
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -118,6 +119,11 @@ Ref<T> As(const Ref<U>& ref) {
 // silent trace hides the calls from any trace or recorder installed before
 // it and keeps nothing: no line is formatted while it is the current one.
 
+// How many traces are installed, on every thread: while none is, a store or
+// a read looks for no trace.
+extern std::atomic<int> host_traces_installed
+    __attribute__((visibility("default")));
+
 class HostTrace {
  public:
   struct Silent {};
@@ -138,7 +144,12 @@ class HostTrace {
   void Add(std::string line) { lines_.push_back(std::move(line)); }
 
   // The trace installed on this thread, or nullptr.
-  static HostTrace* Current();
+  static HostTrace* Current() {
+    if (host_traces_installed.load(std::memory_order_relaxed) == 0) {
+      return nullptr;
+    }
+    return CurrentOnThread();
+  }
   // The current trace when it takes text lines, or nullptr.
   static HostTrace* CurrentText() {
     HostTrace* trace = Current();
@@ -146,6 +157,8 @@ class HostTrace {
   }
 
  private:
+  static HostTrace* CurrentOnThread();
+
   std::vector<std::string> lines_;
   CallRecorder* recorder_;
   bool takes_text_;

@@ -361,7 +361,8 @@ void MemoryHost::Rebuild(const std::shared_ptr<ItemObject>& object,
   build.in_progress = true;
 
   // The build is the host's own: no trace, no read record, its own sink.
-  HostTrace silent(HostTrace::kSilent);
+  std::optional<HostTrace> silent;
+  if (HostTrace::Current() != nullptr) silent.emplace(HostTrace::kSilent);
   ++internal_builds_;
   builds_.push_back(&build);
   struct Done {
