@@ -95,20 +95,27 @@ void BM_BuildWholeModel(benchmark::State& state) {
 BENCHMARK(BM_BuildWholeModel)->Unit(benchmark::kMillisecond);
 
 // The floor of a whole-model build: every host call the build makes,
-// recorded once, then replayed from a flat array on fresh objects, with no
-// dispatch, no definition and no rule.
+// recorded once (stores, reads, casts, list entries, creations, views and
+// service calls), then replayed on fresh objects from typed operations,
+// with none of the component's name dispatch, definitions or rules. The
+// numbers of a request's objects are used again by the next request, as its
+// objects are gone by then.
 class WholeModelRecord {
  public:
   explicit WholeModelRecord(memory::MemoryHost& host)
-      : host_(host), items_(host.registry()->items()) {
-    kernel_id_ = recorder_.Root(host.kernel().get(), sizeof(memory::MemoryKernel));
-    model_id_ = recorder_.Root(host.component_model().get(),
-                               sizeof(memory::MemoryComponentModel));
+      : items_(host.registry()->items()) {
+    const uint32_t kernel =
+        recorder_.Root(host.kernel().get(), sizeof(memory::MemoryKernel));
+    const uint32_t model = recorder_.Root(
+        host.component_model().get(), sizeof(memory::MemoryComponentModel));
+    kept_ = recorder_.next_number();
     for (const Ref<DDItem>& item : items_) {
       const Ref<DDItemRef> ref = item->Reference();
       Ref<HostObject> obj = memory::FreshObject(ref);
+      recorder_.Forget(kept_);
       Segment segment;
-      segment.root = recorder_.Root(obj.get(), SizeOf(ref->Kind()));
+      segment.root =
+          recorder_.Root(obj.get(), memory::FreshObjectSize(ref->Kind()));
       segment.first = recorder_.ops().size();
       {
         HostTrace trace(&recorder_);
@@ -118,17 +125,20 @@ class WholeModelRecord {
         }
       }
       segment.last = recorder_.ops().size();
-      segment.objects_after = recorder_.object_count();
-      for (size_t op = segment.first; op < segment.last; ++op) {
-        const uint32_t result = recorder_.ops()[op].result;
-        if (result != CallRecorder::kNone) segment.results.push_back(result);
-      }
-      segments_.push_back(std::move(segment));
+      segment.end = recorder_.next_number();
+      segment.name = ref->Name();
+      segment.requests = (ref->Kind() == Code(DDItemKind::VARIABLE) ||
+                          ref->Kind() == Code(DDItemKind::METHOD))
+                             ? 2
+                             : 1;
+      segments_.push_back(segment);
       built_.push_back(obj);
     }
     replay_ = std::make_unique<CallReplay>(recorder_);
-    replay_->Own(kernel_id_, host.kernel().shared());
-    replay_->Own(model_id_, host.component_model().shared());
+    replay_->Own(kernel, host.kernel().shared());
+    replay_->Own(model, host.component_model().shared());
+    kernel_ = host.kernel();
+    model_ = host.component_model();
   }
 
   bool failed() const { return recorder_.failed(); }
@@ -141,9 +151,22 @@ class WholeModelRecord {
     CallReplay& replay = *replay_;
     bool same = true;
     for (size_t i = 0; i < items_.size(); ++i) {
+      const Segment& segment = segments_[i];
       Ref<HostObject> obj = memory::FreshObject(items_[i]->Reference());
-      replay.Borrow(segments_[i].root, obj.get());
-      replay.Run(segments_[i].first, segments_[i].last);
+      // What a request hands the component besides host calls: the item's
+      // name text and the service references, by value for each request.
+      std::string name = segment.name;
+      const Ref<Kernel> kernel = kernel_;
+      const Ref<ComponentModel> model = model_;
+      for (int request = 0; request < segment.requests; ++request) {
+        Ref<Kernel> kernel_argument = kernel;
+        Ref<ComponentModel> model_argument = model;
+        benchmark::DoNotOptimize(kernel_argument.get());
+        benchmark::DoNotOptimize(model_argument.get());
+      }
+      benchmark::DoNotOptimize(name.data());
+      replay.Borrow(segment.root, obj.get());
+      replay.Run(segment.first, segment.last);
       if (check && tools::ObjectJson(obj.get()) != tools::ObjectJson(built_[i].get())) {
         std::fprintf(stderr, "replay differs for %s\n",
                      items_[i]->Reference()->Name().c_str());
@@ -151,8 +174,7 @@ class WholeModelRecord {
       }
       benchmark::DoNotOptimize(obj.get());
       // What a request creates lives as long as the request, as in a build.
-      for (uint32_t result : segments_[i].results) replay.Clear(result);
-      replay.Clear(segments_[i].root);
+      for (uint32_t id = kept_; id < segment.end; ++id) replay.Clear(id);
     }
     return same;
   }
@@ -162,31 +184,18 @@ class WholeModelRecord {
     uint32_t root = 0;
     size_t first = 0;
     size_t last = 0;
-    std::vector<uint32_t> results;  // the objects the segment's calls give
-    uint32_t objects_after = 0;
+    uint32_t end = 0;  // the numbers of its objects end here
+    std::string name;
+    int requests = 1;  // attributes, and validity for variables and methods
   };
-  static size_t SizeOf(int32_t kind) {
-    switch (static_cast<DDItemKind>(kind)) {
-      case DDItemKind::VARIABLE: return sizeof(DDVariable);
-      case DDItemKind::COMMAND: return sizeof(DDHartCommand);
-      case DDItemKind::MENU: return sizeof(DDMenu);
-      case DDItemKind::METHOD: return sizeof(DDMethod);
-      case DDItemKind::REFRESH: return sizeof(DDRefreshRelation);
-      case DDItemKind::UNIT: return sizeof(DDUnitRelation);
-      case DDItemKind::ITEM_ARRAY: return sizeof(DDItemArray);
-      case DDItemKind::COLLECTION: return sizeof(DDItemCollection);
-      default: return sizeof(HostObject);
-    }
-  }
-
-  memory::MemoryHost& host_;
   const std::vector<Ref<DDItem>> items_;
   CallRecorder recorder_;
-  uint32_t kernel_id_ = 0;
-  uint32_t model_id_ = 0;
+  uint32_t kept_ = 0;  // the numbers of the host's services, kept throughout
   std::vector<Segment> segments_;
   std::vector<Ref<HostObject>> built_;
   std::unique_ptr<CallReplay> replay_;
+  Ref<Kernel> kernel_;
+  Ref<ComponentModel> model_;
 };
 
 void BM_WholeModelFloor(benchmark::State& state) {
