@@ -13,6 +13,7 @@
 #include "host/memory/method_script.h"
 #include "host/memory/requests.h"
 #include "tools/json_dump.h"
+#include "validity/relation_table.h"
 
 namespace torvelin {
 namespace {
@@ -33,21 +34,32 @@ void BM_RegisterAllItems(benchmark::State& state) {
 BENCHMARK(BM_RegisterAllItems);
 
 // The floor: the same objects, references and registry calls, made directly.
+template <class Item>
+void RegisterDirectly(memory::MemoryHost& host, std::string_view name,
+                      DDItemKind kind, const Ref<DDItemRefList>& list) {
+  Ref<Item> object = New<Item>();
+  Ref<DDItemRef> ref = New<DDItemRef>();
+  ref->Init(std::string(name), Code(kind));
+  if (list) list->Add(ref, 0, 0);
+  object->Reference = ref;
+  host.component_model()->ItemRegistry()->Register(object->Item());
+}
+
 template <class Item, size_t N>
-void RegisterDirectly(memory::MemoryHost& host,
-                      const NameList<N>& names,
+void RegisterDirectly(memory::MemoryHost& host, const NameList<N>& names,
                       DDItemKind kind, const Ref<DDItemRefList>& list = nullptr) {
   for (std::string_view name : names) {
-    Ref<Item> object = New<Item>();
-    Ref<DDItemRef> ref = New<DDItemRef>();
-    ref->Init(std::string(name), Code(kind));
-    if (list) list->Add(ref, 0, 0);
-    object->Reference = ref;
-    host.component_model()->ItemRegistry()->Register(object->Item());
+    RegisterDirectly<Item>(host, name, kind, list);
   }
 }
 
 void BM_RegisterAllItemsFloor(benchmark::State& state) {
+  // Which relations are unit relations, as the component's relation tables
+  // say; the others are refresh relations.
+  std::vector<bool> unit_relation;
+  for (std::string_view name : kRelationNames) {
+    unit_relation.push_back(FindUnitRelationDef(name) != nullptr);
+  }
   for (auto _ : state) {
     Host h;
     RegisterDirectly<DDVariable>(h.host, kVariableNames, DDItemKind::VARIABLE);
@@ -55,9 +67,17 @@ void BM_RegisterAllItemsFloor(benchmark::State& state) {
                                     h.host.command_list());
     RegisterDirectly<DDMenu>(h.host, kMenuNames, DDItemKind::MENU);
     RegisterDirectly<DDMethod>(h.host, kMethodNames, DDItemKind::METHOD);
-    RegisterDirectly<DDRefreshRelation>(h.host, kRelationNames,
-                                        DDItemKind::REFRESH,
-                                        h.host.relation_list());
+    for (size_t i = 0; i < kRelationNames.size(); ++i) {
+      if (unit_relation[i]) {
+        RegisterDirectly<DDUnitRelation>(h.host, kRelationNames[i],
+                                         DDItemKind::UNIT,
+                                         h.host.relation_list());
+      } else {
+        RegisterDirectly<DDRefreshRelation>(h.host, kRelationNames[i],
+                                            DDItemKind::REFRESH,
+                                            h.host.relation_list());
+      }
+    }
     RegisterDirectly<DDItemArray>(h.host, kItemArrayNames,
                                   DDItemKind::ITEM_ARRAY);
     RegisterDirectly<DDItemCollection>(h.host, kCollectionNames,
@@ -276,11 +296,24 @@ void BM_RequestUnknownName(benchmark::State& state) {
 }
 BENCHMARK(BM_RequestUnknownName);
 
-// The floor of a request: the fresh object alone, no dispatch.
+// The floor of a request: what the request loop makes besides the
+// component's work, no dispatch: the name text (of the unknown name), the
+// fresh object, the reference to it, and the two service references that a
+// request takes by value.
 void BM_RequestFloor(benchmark::State& state) {
+  Host h;
+  const Ref<Kernel> kernel = h.host.kernel();
+  const Ref<ComponentModel> cm = h.host.component_model();
   for (auto _ : state) {
+    std::string name = "no_such_variable";
     Ref<DDVariable> var = New<DDVariable>();
-    benchmark::DoNotOptimize(var.get());
+    Ref<HostObject> obj = var;
+    Ref<Kernel> kernel_argument = kernel;
+    Ref<ComponentModel> cm_argument = cm;
+    benchmark::DoNotOptimize(name.data());
+    benchmark::DoNotOptimize(obj.get());
+    benchmark::DoNotOptimize(kernel_argument.get());
+    benchmark::DoNotOptimize(cm_argument.get());
   }
 }
 BENCHMARK(BM_RequestFloor);
