@@ -13,6 +13,7 @@
 #include "host/memory/method_script.h"
 #include "host/memory/requests.h"
 #include "tools/json_dump.h"
+#include "validity/relation_table.h"
 
 namespace torvelin {
 namespace {
@@ -33,21 +34,32 @@ void BM_RegisterAllItems(benchmark::State& state) {
 BENCHMARK(BM_RegisterAllItems);
 
 // The floor: the same objects, references and registry calls, made directly.
+template <class Item>
+void RegisterDirectly(memory::MemoryHost& host, std::string_view name,
+                      DDItemKind kind, const Ref<DDItemRefList>& list) {
+  Ref<Item> object = New<Item>();
+  Ref<DDItemRef> ref = New<DDItemRef>();
+  ref->Init(std::string(name), Code(kind));
+  if (list) list->Add(ref, 0, 0);
+  object->Reference = ref;
+  host.component_model()->ItemRegistry()->Register(object->Item());
+}
+
 template <class Item, size_t N>
-void RegisterDirectly(memory::MemoryHost& host,
-                      const NameList<N>& names,
+void RegisterDirectly(memory::MemoryHost& host, const NameList<N>& names,
                       DDItemKind kind, const Ref<DDItemRefList>& list = nullptr) {
   for (std::string_view name : names) {
-    Ref<Item> object = New<Item>();
-    Ref<DDItemRef> ref = New<DDItemRef>();
-    ref->Init(std::string(name), Code(kind));
-    if (list) list->Add(ref, 0, 0);
-    object->Reference = ref;
-    host.component_model()->ItemRegistry()->Register(object->Item());
+    RegisterDirectly<Item>(host, name, kind, list);
   }
 }
 
 void BM_RegisterAllItemsFloor(benchmark::State& state) {
+  // Which relations are unit relations, as the component's relation tables
+  // say; the others are refresh relations.
+  std::vector<bool> unit_relation;
+  for (std::string_view name : kRelationNames) {
+    unit_relation.push_back(FindUnitRelationDef(name) != nullptr);
+  }
   for (auto _ : state) {
     Host h;
     RegisterDirectly<DDVariable>(h.host, kVariableNames, DDItemKind::VARIABLE);
@@ -55,9 +67,17 @@ void BM_RegisterAllItemsFloor(benchmark::State& state) {
                                     h.host.command_list());
     RegisterDirectly<DDMenu>(h.host, kMenuNames, DDItemKind::MENU);
     RegisterDirectly<DDMethod>(h.host, kMethodNames, DDItemKind::METHOD);
-    RegisterDirectly<DDRefreshRelation>(h.host, kRelationNames,
-                                        DDItemKind::REFRESH,
-                                        h.host.relation_list());
+    for (size_t i = 0; i < kRelationNames.size(); ++i) {
+      if (unit_relation[i]) {
+        RegisterDirectly<DDUnitRelation>(h.host, kRelationNames[i],
+                                         DDItemKind::UNIT,
+                                         h.host.relation_list());
+      } else {
+        RegisterDirectly<DDRefreshRelation>(h.host, kRelationNames[i],
+                                            DDItemKind::REFRESH,
+                                            h.host.relation_list());
+      }
+    }
     RegisterDirectly<DDItemArray>(h.host, kItemArrayNames,
                                   DDItemKind::ITEM_ARRAY);
     RegisterDirectly<DDItemCollection>(h.host, kCollectionNames,
@@ -95,20 +115,27 @@ void BM_BuildWholeModel(benchmark::State& state) {
 BENCHMARK(BM_BuildWholeModel)->Unit(benchmark::kMillisecond);
 
 // The floor of a whole-model build: every host call the build makes,
-// recorded once, then replayed from a flat array on fresh objects, with no
-// dispatch, no definition and no rule.
+// recorded once (stores, reads, casts, list entries, creations, views and
+// service calls), then replayed on fresh objects from typed operations,
+// with none of the component's name dispatch, definitions or rules. The
+// numbers of a request's objects are used again by the next request, as its
+// objects are gone by then.
 class WholeModelRecord {
  public:
   explicit WholeModelRecord(memory::MemoryHost& host)
-      : host_(host), items_(host.registry()->items()) {
-    kernel_id_ = recorder_.Root(host.kernel().get(), sizeof(memory::MemoryKernel));
-    model_id_ = recorder_.Root(host.component_model().get(),
-                               sizeof(memory::MemoryComponentModel));
+      : items_(host.registry()->items()) {
+    const uint32_t kernel =
+        recorder_.Root(host.kernel().get(), sizeof(memory::MemoryKernel));
+    const uint32_t model = recorder_.Root(
+        host.component_model().get(), sizeof(memory::MemoryComponentModel));
+    kept_ = recorder_.next_number();
     for (const Ref<DDItem>& item : items_) {
       const Ref<DDItemRef> ref = item->Reference();
       Ref<HostObject> obj = memory::FreshObject(ref);
+      recorder_.Forget(kept_);
       Segment segment;
-      segment.root = recorder_.Root(obj.get(), SizeOf(ref->Kind()));
+      segment.root =
+          recorder_.Root(obj.get(), memory::FreshObjectSize(ref->Kind()));
       segment.first = recorder_.ops().size();
       {
         HostTrace trace(&recorder_);
@@ -118,17 +145,20 @@ class WholeModelRecord {
         }
       }
       segment.last = recorder_.ops().size();
-      segment.objects_after = recorder_.object_count();
-      for (size_t op = segment.first; op < segment.last; ++op) {
-        const uint32_t result = recorder_.ops()[op].result;
-        if (result != CallRecorder::kNone) segment.results.push_back(result);
-      }
-      segments_.push_back(std::move(segment));
+      segment.end = recorder_.next_number();
+      segment.name = ref->Name();
+      segment.requests = (ref->Kind() == Code(DDItemKind::VARIABLE) ||
+                          ref->Kind() == Code(DDItemKind::METHOD))
+                             ? 2
+                             : 1;
+      segments_.push_back(segment);
       built_.push_back(obj);
     }
     replay_ = std::make_unique<CallReplay>(recorder_);
-    replay_->Own(kernel_id_, host.kernel().shared());
-    replay_->Own(model_id_, host.component_model().shared());
+    replay_->Own(kernel, host.kernel().shared());
+    replay_->Own(model, host.component_model().shared());
+    kernel_ = host.kernel();
+    model_ = host.component_model();
   }
 
   bool failed() const { return recorder_.failed(); }
@@ -141,9 +171,22 @@ class WholeModelRecord {
     CallReplay& replay = *replay_;
     bool same = true;
     for (size_t i = 0; i < items_.size(); ++i) {
+      const Segment& segment = segments_[i];
       Ref<HostObject> obj = memory::FreshObject(items_[i]->Reference());
-      replay.Borrow(segments_[i].root, obj.get());
-      replay.Run(segments_[i].first, segments_[i].last);
+      // What a request hands the component besides host calls: the item's
+      // name text and the service references, by value for each request.
+      std::string name = segment.name;
+      const Ref<Kernel> kernel = kernel_;
+      const Ref<ComponentModel> model = model_;
+      for (int request = 0; request < segment.requests; ++request) {
+        Ref<Kernel> kernel_argument = kernel;
+        Ref<ComponentModel> model_argument = model;
+        benchmark::DoNotOptimize(kernel_argument.get());
+        benchmark::DoNotOptimize(model_argument.get());
+      }
+      benchmark::DoNotOptimize(name.data());
+      replay.Borrow(segment.root, obj.get());
+      replay.Run(segment.first, segment.last);
       if (check && tools::ObjectJson(obj.get()) != tools::ObjectJson(built_[i].get())) {
         std::fprintf(stderr, "replay differs for %s\n",
                      items_[i]->Reference()->Name().c_str());
@@ -151,8 +194,7 @@ class WholeModelRecord {
       }
       benchmark::DoNotOptimize(obj.get());
       // What a request creates lives as long as the request, as in a build.
-      for (uint32_t result : segments_[i].results) replay.Clear(result);
-      replay.Clear(segments_[i].root);
+      for (uint32_t id = kept_; id < segment.end; ++id) replay.Clear(id);
     }
     return same;
   }
@@ -162,31 +204,18 @@ class WholeModelRecord {
     uint32_t root = 0;
     size_t first = 0;
     size_t last = 0;
-    std::vector<uint32_t> results;  // the objects the segment's calls give
-    uint32_t objects_after = 0;
+    uint32_t end = 0;  // the numbers of its objects end here
+    std::string name;
+    int requests = 1;  // attributes, and validity for variables and methods
   };
-  static size_t SizeOf(int32_t kind) {
-    switch (static_cast<DDItemKind>(kind)) {
-      case DDItemKind::VARIABLE: return sizeof(DDVariable);
-      case DDItemKind::COMMAND: return sizeof(DDHartCommand);
-      case DDItemKind::MENU: return sizeof(DDMenu);
-      case DDItemKind::METHOD: return sizeof(DDMethod);
-      case DDItemKind::REFRESH: return sizeof(DDRefreshRelation);
-      case DDItemKind::UNIT: return sizeof(DDUnitRelation);
-      case DDItemKind::ITEM_ARRAY: return sizeof(DDItemArray);
-      case DDItemKind::COLLECTION: return sizeof(DDItemCollection);
-      default: return sizeof(HostObject);
-    }
-  }
-
-  memory::MemoryHost& host_;
   const std::vector<Ref<DDItem>> items_;
   CallRecorder recorder_;
-  uint32_t kernel_id_ = 0;
-  uint32_t model_id_ = 0;
+  uint32_t kept_ = 0;  // the numbers of the host's services, kept throughout
   std::vector<Segment> segments_;
   std::vector<Ref<HostObject>> built_;
   std::unique_ptr<CallReplay> replay_;
+  Ref<Kernel> kernel_;
+  Ref<ComponentModel> model_;
 };
 
 void BM_WholeModelFloor(benchmark::State& state) {
@@ -267,11 +296,24 @@ void BM_RequestUnknownName(benchmark::State& state) {
 }
 BENCHMARK(BM_RequestUnknownName);
 
-// The floor of a request: the fresh object alone, no dispatch.
+// The floor of a request: what the request loop makes besides the
+// component's work, no dispatch: the name text (of the unknown name), the
+// fresh object, the reference to it, and the two service references that a
+// request takes by value.
 void BM_RequestFloor(benchmark::State& state) {
+  Host h;
+  const Ref<Kernel> kernel = h.host.kernel();
+  const Ref<ComponentModel> cm = h.host.component_model();
   for (auto _ : state) {
+    std::string name = "no_such_variable";
     Ref<DDVariable> var = New<DDVariable>();
-    benchmark::DoNotOptimize(var.get());
+    Ref<HostObject> obj = var;
+    Ref<Kernel> kernel_argument = kernel;
+    Ref<ComponentModel> cm_argument = cm;
+    benchmark::DoNotOptimize(name.data());
+    benchmark::DoNotOptimize(obj.get());
+    benchmark::DoNotOptimize(kernel_argument.get());
+    benchmark::DoNotOptimize(cm_argument.get());
   }
 }
 BENCHMARK(BM_RequestFloor);

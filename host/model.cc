@@ -12,12 +12,7 @@ void DDTransactionList::Add(Ref<DDTransaction> item, int32_t before,
   (void)after;
   if (CallRecorder* recorder = ActiveRecorder()) {
     CallRecorder::Op op;
-    op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
-      replay.Get<DDTransactionList>(op.target)->AddOrReplace(
-          Ref<DDTransaction>(
-              std::static_pointer_cast<DDTransaction>(replay.Take(op.arg))),
-          op.number);
-    };
+    op.kind = CallKind::kTransactionAdd;
     op.target = recorder->Learn(this, sizeof(*this));
     op.arg = recorder->Learn(item.get(), sizeof(DDTransaction));
     op.number = before;
@@ -55,10 +50,7 @@ void DDValueList::Add(Variant value) {
   if (HostTrace* trace = HostTrace::Current()) {
     if (CallRecorder* recorder = trace->recorder()) {
       CallRecorder::Op op;
-      op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
-        replay.Get<DDValueList>(op.target)->values_.push_back(
-            replay.Value(op));
-      };
+      op.kind = CallKind::kValueAdd;
       op.target = recorder->Learn(this, sizeof(*this));
       op.extra = recorder->Value(value);
       recorder->Add(op);
@@ -88,10 +80,7 @@ void DDItemRef::Init(std::string name, int32_t kind) {
   if (HostTrace* trace = HostTrace::Current()) {
     if (CallRecorder* recorder = trace->recorder()) {
       CallRecorder::Op op;
-      op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
-        replay.Get<DDItemRef>(op.target)->Init(std::string(replay.Text(op)),
-                                               op.number);
-      };
+      op.kind = CallKind::kReferenceInit;
       op.target = recorder->Learn(this, sizeof(*this));
       op.extra = recorder->Text(name);
       op.number = kind;
@@ -104,6 +93,14 @@ void DDItemRef::Init(std::string name, int32_t kind) {
   name_ = std::move(name);
   kind_ = kind;
   initialised_ = true;
+}
+
+void DDItemRef::RecordRead(CallRecorder& recorder, int32_t which) const {
+  CallRecorder::Op op;
+  op.kind = CallKind::kReferenceRead;
+  op.target = recorder.Learn(this, sizeof(*this));
+  op.number = which;
+  recorder.Add(op);
 }
 
 std::string DDItemRef::TraceLabel() const {
@@ -119,27 +116,25 @@ void DDItemRef::Describe(MemberVisitor& v) const {
 namespace {
 
 // A call on self that gives an object, recorded as one call (RecordCall)
-// with the replay and an integer argument.
+// of that kind with an integer argument.
 template <class Result, class Call>
 Ref<Result> RecordedCall(const HostObject* self, size_t self_size,
-                         void (*replay)(CallReplay&, const CallRecorder::Op&),
-                         Call&& call, int32_t number = 0) {
+                         CallKind kind, Call&& call, int32_t number = 0,
+                         uint8_t type = 0) {
   CallRecorder::Op op;
-  op.replay = replay;
+  op.kind = kind;
+  op.type = type;
   op.number = number;
   return RecordCall<Result>(op, self, self_size, nullptr, 0,
                             std::forward<Call>(call));
 }
 
-template <class Result, Ref<Result> (DDItem::*View)() const>
-void ReplayView(CallReplay& replay, const CallRecorder::Op& op) {
-  replay.Own(op.result, (replay.Get<DDItem>(op.target)->*View)().TakeShared());
-}
-
-template <class Result, Ref<Result> (DDItem::*View)() const>
-Ref<Result> RecordedView(const DDItem* item, Ref<Result> (*make)(const DDItem*)) {
-  return RecordedCall<Result>(item, sizeof(DDItem), &ReplayView<Result, View>,
-                              [&] { return make(item); });
+template <class Result>
+Ref<Result> RecordedView(const DDItem* item, ItemView view,
+                         Ref<Result> (*make)(const DDItem*)) {
+  return RecordedCall<Result>(item, sizeof(DDItem), CallKind::kView,
+                              [&] { return make(item); }, 0,
+                              static_cast<uint8_t>(view));
 }
 
 template <class T>
@@ -151,11 +146,7 @@ Ref<T> ViewAs(const std::shared_ptr<ItemObject>& item) {
 
 Ref<DDItem> ItemObject::Item() {
   return RecordedCall<DDItem>(
-      this, sizeof(ItemObject),
-      [](CallReplay& replay, const CallRecorder::Op& op) {
-        replay.Own(op.result,
-                   replay.Get<ItemObject>(op.target)->Item().TakeShared());
-      },
+      this, sizeof(ItemObject), CallKind::kItem,
       [this] {
         return New<DDItem>(
             std::static_pointer_cast<ItemObject>(shared_from_this()));
@@ -163,34 +154,34 @@ Ref<DDItem> ItemObject::Item() {
 }
 
 Ref<DDItemRef> DDItem::Reference() const {
-  return RecordedView<DDItemRef, &DDItem::Reference>(
-      this, [](const DDItem* item) { return item->item_->Reference.get(); });
+  return RecordedView<DDItemRef>(
+      this, ItemView::kReference, [](const DDItem* item) { return item->item_->Reference.get(); });
 }
 Ref<DDVariable> DDItem::AsVariable() const {
-  return RecordedView<DDVariable, &DDItem::AsVariable>(
-      this, [](const DDItem* item) { return ViewAs<DDVariable>(item->item_); });
+  return RecordedView<DDVariable>(
+      this, ItemView::kVariable, [](const DDItem* item) { return ViewAs<DDVariable>(item->item_); });
 }
 Ref<DDMethod> DDItem::AsMethod() const {
-  return RecordedView<DDMethod, &DDItem::AsMethod>(
-      this, [](const DDItem* item) { return ViewAs<DDMethod>(item->item_); });
+  return RecordedView<DDMethod>(
+      this, ItemView::kMethod, [](const DDItem* item) { return ViewAs<DDMethod>(item->item_); });
 }
 Ref<DDItemArray> DDItem::AsItemArray() const {
-  return RecordedView<DDItemArray, &DDItem::AsItemArray>(
-      this, [](const DDItem* item) { return ViewAs<DDItemArray>(item->item_); });
+  return RecordedView<DDItemArray>(
+      this, ItemView::kItemArray, [](const DDItem* item) { return ViewAs<DDItemArray>(item->item_); });
 }
 Ref<DDItemCollection> DDItem::AsCollection() const {
-  return RecordedView<DDItemCollection, &DDItem::AsCollection>(
-      this,
+  return RecordedView<DDItemCollection>(
+      this, ItemView::kCollection,
       [](const DDItem* item) { return ViewAs<DDItemCollection>(item->item_); });
 }
 Ref<DDHartCommand> DDItem::AsCommand() const {
-  return RecordedView<DDHartCommand, &DDItem::AsCommand>(
-      this,
+  return RecordedView<DDHartCommand>(
+      this, ItemView::kCommand,
       [](const DDItem* item) { return ViewAs<DDHartCommand>(item->item_); });
 }
 Ref<DDMenu> DDItem::AsMenu() const {
-  return RecordedView<DDMenu, &DDItem::AsMenu>(
-      this, [](const DDItem* item) { return ViewAs<DDMenu>(item->item_); });
+  return RecordedView<DDMenu>(
+      this, ItemView::kMenu, [](const DDItem* item) { return ViewAs<DDMenu>(item->item_); });
 }
 void DDItem::Describe(MemberVisitor& v) const {
   v.Object("Reference", item_->Reference.get().get());
@@ -250,15 +241,13 @@ void AddRow(std::vector<Ref<Row>>& rows, int32_t value, Ref<Row> row,
 }
 
 // A row addition, recorded as one call.
-template <class Row, void (DDTypeSpec::*Add)(int32_t, Ref<Row>)>
-bool RecordedAdd(DDTypeSpec* self, int32_t value, const Ref<Row>& row) {
+template <class Row>
+bool RecordedAdd(DDTypeSpec* self, CallKind kind, int32_t value,
+                 const Ref<Row>& row) {
   CallRecorder* recorder = ActiveRecorder();
   if (recorder == nullptr) return false;
   CallRecorder::Op op;
-  op.replay = [](CallReplay& replay, const CallRecorder::Op& op) {
-    (replay.Get<DDTypeSpec>(op.target)->*Add)(
-        op.number, Ref<Row>(std::static_pointer_cast<Row>(replay.Take(op.arg))));
-  };
+  op.kind = kind;
   op.target = recorder->Learn(self, sizeof(DDTypeSpec));
   op.arg = recorder->Learn(row.get(), sizeof(Row));
   op.number = value;
@@ -278,38 +267,27 @@ Ref<Row> FindRow(const std::vector<Ref<Row>>& rows, int32_t value) {
 
 void DDTypeSpec::AddEnumValue(int32_t value, Ref<DDEnumValue> row) {
   const bool recorded =
-      RecordedAdd<DDEnumValue, &DDTypeSpec::AddEnumValue>(this, value, row);
+      RecordedAdd(this, CallKind::kAddEnumValue, value, row);
   PauseRecording pause(recorded ? ActiveRecorder() : nullptr);
   AddRow(enums_, value, std::move(row), "DDTypeSpec.AddEnumValue");
 }
 
 void DDTypeSpec::AddBitEnumValue(int32_t value, Ref<DDBitEnumValue> row) {
   const bool recorded =
-      RecordedAdd<DDBitEnumValue, &DDTypeSpec::AddBitEnumValue>(this, value,
-                                                                row);
+      RecordedAdd(this, CallKind::kAddBitEnumValue, value, row);
   PauseRecording pause(recorded ? ActiveRecorder() : nullptr);
   AddRow(bits_, value, std::move(row), "DDTypeSpec.AddBitEnumValue");
 }
 
 Ref<DDEnumValue> DDTypeSpec::EnumValue(int32_t value) const {
   return RecordedCall<DDEnumValue>(
-      this, sizeof(DDTypeSpec),
-      [](CallReplay& replay, const CallRecorder::Op& op) {
-        replay.Own(op.result, replay.Get<DDTypeSpec>(op.target)
-                                  ->EnumValue(op.number)
-                                  .TakeShared());
-      },
+      this, sizeof(DDTypeSpec), CallKind::kEnumValue,
       [&] { return FindRow(enums_, value); }, value);
 }
 
 Ref<DDBitEnumValue> DDTypeSpec::BitEnumValue(int32_t value) const {
   return RecordedCall<DDBitEnumValue>(
-      this, sizeof(DDTypeSpec),
-      [](CallReplay& replay, const CallRecorder::Op& op) {
-        replay.Own(op.result, replay.Get<DDTypeSpec>(op.target)
-                                  ->BitEnumValue(op.number)
-                                  .TakeShared());
-      },
+      this, sizeof(DDTypeSpec), CallKind::kBitEnumValue,
       [&] { return FindRow(bits_, value); }, value);
 }
 

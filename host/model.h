@@ -37,12 +37,15 @@ class DDList : public HostObject {
     (void)after;
     if (HostTrace* trace = HostTrace::Current()) {
       if (CallRecorder* recorder = trace->recorder()) {
-        CallRecorder::Op op;
-        op.replay = &ReplayAdd;
-        op.target = recorder->Learn(this, sizeof(*this));
-        op.arg = recorder->Learn(item.get(), sizeof(T));
-        op.number = before;
-        recorder->Add(op);
+        if (Replayable<T>(*recorder)) {
+          CallRecorder::Op op;
+          op.kind = CallKind::kListAdd;
+          op.type = ClassCode<T>();
+          op.target = recorder->Learn(this, sizeof(*this));
+          op.arg = recorder->Learn(item.get(), sizeof(T));
+          op.number = before;
+          recorder->Add(op);
+        }
       } else if (trace->takes_text()) {
         trace->Add(std::string(class_name_) + ".Add(" + TraceText(item) +
                    ", " + std::to_string(before) + ")");
@@ -54,9 +57,18 @@ class DDList : public HostObject {
   // Zero-based entry; raises "Subscript out of range" outside the list.
   const Ref<T>& Item(int32_t index) const {
     if (index < 0 || index >= Count()) ThrowSubscriptOutOfRange(class_name_);
+    if (CallRecorder* recorder = ActiveRecorder()) {
+      RecordEntries(*recorder, index, index + 1);
+    }
     return items_[index];
   }
-  const std::vector<Ref<T>>& items() const { return items_; }
+  // The entries; a record counts a read of each.
+  const std::vector<Ref<T>>& items() const {
+    if (CallRecorder* recorder = ActiveRecorder()) {
+      RecordEntries(*recorder, 0, Count());
+    }
+    return items_;
+  }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
@@ -65,6 +77,7 @@ class DDList : public HostObject {
   }
 
  protected:
+  friend class CallReplay;
   std::vector<Ref<T>>& mutable_items() { return items_; }
   void AddUnrecorded(Ref<T> item, int32_t before) {
     if (before == kFront) {
@@ -75,9 +88,19 @@ class DDList : public HostObject {
   }
 
  private:
-  static void ReplayAdd(CallReplay& replay, const CallRecorder::Op& op) {
-    replay.Get<DDList>(op.target)->AddUnrecorded(
-        Ref<T>(std::static_pointer_cast<T>(replay.Take(op.arg))), op.number);
+  void RecordEntries(CallRecorder& recorder, int32_t first,
+                     int32_t last) const {
+    if (!Replayable<T>(recorder)) return;
+    const uint32_t target = recorder.Learn(this, sizeof(*this));
+    for (int32_t i = first; i < last; ++i) {
+      CallRecorder::Op op;
+      op.kind = CallKind::kListEntry;
+      op.type = ClassCode<T>();
+      op.target = target;
+      op.number = i;
+      op.result = recorder.Learn(items_[i].get(), sizeof(T));
+      recorder.Add(op);
+    }
   }
   static constexpr int32_t kAppend = static_cast<int32_t>(DDListPosition::APPEND);
   static constexpr int32_t kFront = static_cast<int32_t>(DDListPosition::FRONT);
@@ -129,6 +152,7 @@ class DDTransactionList : public DDList<DDTransaction> {
   void Add(Ref<DDTransaction> item, int32_t before = 0, int32_t after = 0);
 
  private:
+  friend class CallReplay;
   void AddOrReplace(Ref<DDTransaction> item, int32_t before);
 };
 
@@ -143,6 +167,7 @@ class DDValueList : public HostObject {
   void Describe(MemberVisitor& v) const override;
 
  private:
+  friend class CallReplay;
   std::vector<Variant> values_;
 };
 
@@ -169,13 +194,22 @@ class DDItemRef : public HostObject {
  public:
   std::string_view ClassName() const override { return "DDItemRef"; }
   void Init(std::string name, int32_t kind);
-  const std::string& Name() const { return name_; }
-  int32_t Kind() const { return kind_; }
+  // Reads of the name and the kind count as host calls in a record.
+  const std::string& Name() const {
+    if (CallRecorder* recorder = ActiveRecorder()) RecordRead(*recorder, 0);
+    return name_;
+  }
+  int32_t Kind() const {
+    if (CallRecorder* recorder = ActiveRecorder()) RecordRead(*recorder, 1);
+    return kind_;
+  }
   bool IsInitialised() const { return initialised_; }
   void Describe(MemberVisitor& v) const override;
   std::string TraceLabel() const override;
 
  private:
+  void RecordRead(CallRecorder& recorder, int32_t which) const;
+
   std::string name_;
   int32_t kind_ = 0;
   bool initialised_ = false;
@@ -493,6 +527,14 @@ class StdPicture : public HostObject {
   std::vector<uint8_t> mask;
   void Describe(MemberVisitor& v) const override;
 };
+
+// The replayed class of each host class a replay can make.
+#define TORVELIN_HOST_CLASS_OF(T)                 \
+  constexpr HostClass HostClassOf(const T*) {     \
+    return HostClass::k##T;                       \
+  }
+TORVELIN_REPLAYED_CLASSES(TORVELIN_HOST_CLASS_OF)
+#undef TORVELIN_HOST_CLASS_OF
 
 }  // namespace torvelin
 

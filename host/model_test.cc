@@ -176,21 +176,21 @@ TEST(HostTraceTest, APauseOfRecordingHidesTheMemberCallsAndFormatsNoLine) {
   CallRecorder recorder;
   Ref<Holder> holder = New<Holder>();
   Ref<LabelledList> list = New<LabelledList>();
+  Ref<DDVariable> variable = New<DDVariable>();
   HostTrace trace(&recorder);
-  recorder.Root(holder.get(), sizeof(Holder));
-  recorder.Root(list.get(), sizeof(LabelledList));
+  recorder.Root(variable.get(), sizeof(DDVariable));
   Labelled::labels = 0;
   {
     PauseRecording pause(&recorder);
     EXPECT_EQ(ActiveRecorder(), nullptr);
     StoreLabelled(*holder, *list);
+    variable->Label = std::string("paused");
   }
   EXPECT_EQ(Labelled::labels, 0);
   EXPECT_TRUE(recorder.ops().empty());
   EXPECT_TRUE(trace.lines().empty());
-  StoreLabelled(*holder, *list);
-  EXPECT_EQ(recorder.ops().size(), 4u);  // two creations, store, addition
-  EXPECT_EQ(Labelled::labels, 0);
+  variable->Label = std::string("recorded");
+  EXPECT_EQ(recorder.ops().size(), 1u);
 }
 
 TEST(HostTraceTest, ATraceSeesTheStoresOfItsOwnThreadOnly) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -81,36 +82,6 @@ class Ref {
  private:
   std::shared_ptr<T> p_;
 };
-
-class HostTrace;
-CallRecorder* ActiveRecorder();
-
-template <class T>
-void ReplayNew(CallReplay& replay, const CallRecorder::Op& op) {
-  replay.Own(op.result, std::make_shared<T>());
-}
-
-// Creates a new, independent host object ("New" of the automation world).
-template <class T, class... Args>
-Ref<T> New(Args&&... args) {
-  std::shared_ptr<T> object = std::make_shared<T>(std::forward<Args>(args)...);
-  if constexpr (sizeof...(Args) == 0) {
-    if (CallRecorder* recorder = ActiveRecorder()) {
-      CallRecorder::Op op;
-      op.replay = &ReplayNew<T>;
-      op.result = recorder->Created(object.get(), sizeof(T));
-      recorder->Add(op);
-    }
-  }
-  return Ref<T>(std::move(object));
-}
-
-// Views a reference as another class of the same object; Nothing when the
-// object is not of that class.
-template <class T, class U>
-Ref<T> As(const Ref<U>& ref) {
-  return Ref<T>(std::dynamic_pointer_cast<T>(ref.shared()));
-}
 
 // ---------------------------------------------------------------------------
 // Host call trace. When a trace is installed on the calling thread, every
@@ -183,9 +154,71 @@ class PauseRecording {
   std::optional<HostTrace> trace_;
 };
 
+// The replayed class of a host class (model.h names each); kUnknown for a
+// class a replay cannot make.
+constexpr HostClass HostClassOf(const HostObject*) {
+  return HostClass::kUnknown;
+}
+template <class T>
+constexpr uint8_t ClassCode() {
+  return static_cast<uint8_t>(HostClassOf(static_cast<const T*>(nullptr)));
+}
+
+// True when a replay can make and use objects of class T; otherwise fails
+// the record, which then cannot be replayed.
+template <class T>
+bool Replayable(CallRecorder& recorder) {
+  if (ClassCode<T>() != static_cast<uint8_t>(HostClass::kUnknown)) return true;
+  recorder.Fail("a call on an object of a class the replay cannot make: " +
+                std::string(typeid(T).name()));
+  return false;
+}
+
+// Creates a new, independent host object ("New" of the automation world).
+// What its constructor does is part of the one recorded creation.
+template <class T, class... Args>
+Ref<T> New(Args&&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    if (CallRecorder* recorder = ActiveRecorder()) {
+      std::shared_ptr<T> object;
+      {
+        PauseRecording pause(recorder);
+        object = std::make_shared<T>();
+      }
+      if (Replayable<T>(*recorder)) {
+        CallRecorder::Op op;
+        op.kind = CallKind::kNew;
+        op.type = ClassCode<T>();
+        op.result = recorder->Created(object.get(), sizeof(T));
+        recorder->Add(op);
+      }
+      return Ref<T>(std::move(object));
+    }
+  }
+  return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+}
+
+// Views a reference as another class of the same object; Nothing when the
+// object is not of that class.
+template <class T, class U>
+Ref<T> As(const Ref<U>& ref) {
+  Ref<T> cast(std::dynamic_pointer_cast<T>(ref.shared()));
+  if (CallRecorder* recorder = ActiveRecorder()) {
+    if (Replayable<T>(*recorder)) {
+      CallRecorder::Op op;
+      op.kind = CallKind::kCast;
+      op.type = ClassCode<T>();
+      op.arg = recorder->Learn(ref.get(), sizeof(U));
+      op.result = recorder->Learn(cast.get(), sizeof(T));
+      recorder->Add(op);
+    }
+  }
+  return cast;
+}
+
 // A host call that gives an object (or nothing, for Result void), recorded
 // as one operation on self with an optional object argument; the calls it
-// makes inside itself are not recorded. op carries the replay and the other
+// makes inside itself are not recorded. op carries the kind and the other
 // arguments.
 template <class Result, class Call>
 auto RecordCall(CallRecorder::Op op, const HostObject* self, size_t self_size,
@@ -224,12 +257,22 @@ std::string TraceText(const Ref<T>& ref) {
   return TraceText(static_cast<const HostObject*>(ref.get()));
 }
 
+// The value type of a property of type T.
 template <class T>
-class Prop;
-template <class T>
-class ObjProp;
-template <class T>
-class IndexedProp;
+constexpr uint8_t ValueCode() {
+  if constexpr (std::is_same_v<T, bool>) {
+    return static_cast<uint8_t>(ValueType::kBool);
+  } else if constexpr (std::is_same_v<T, int16_t>) {
+    return static_cast<uint8_t>(ValueType::kInt16);
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    return static_cast<uint8_t>(ValueType::kInt32);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return static_cast<uint8_t>(ValueType::kString);
+  } else {
+    static_assert(std::is_same_v<T, Variant>, "a property type to replay");
+    return static_cast<uint8_t>(ValueType::kVariant);
+  }
+}
 
 // Stored values travel as they are cheapest to replay: whole numbers and
 // Booleans in the operation, texts and variants beside it.
@@ -245,40 +288,6 @@ void RecordValue(CallRecorder& recorder, const T& value, CallRecorder::Op& op,
   } else {
     op.number = static_cast<int32_t>(value);
   }
-}
-template <class T>
-T ReplayedValue(const CallReplay& replay, const CallRecorder::Op& op,
-                bool in_extra) {
-  if constexpr (std::is_same_v<T, std::string>) {
-    return std::string(replay.Text(op));
-  } else if constexpr (std::is_same_v<T, Variant>) {
-    return replay.Value(op);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    return (in_extra ? op.extra : static_cast<uint32_t>(op.number)) != 0;
-  } else {
-    return static_cast<T>(in_extra ? static_cast<int32_t>(op.extra)
-                                   : op.number);
-  }
-}
-
-template <class T>
-void ReplayPropStore(CallReplay& replay, const CallRecorder::Op& op) {
-  *static_cast<Prop<T>*>(replay.Member(op)) = ReplayedValue<T>(replay, op, false);
-}
-template <class T>
-void ReplayObjStore(CallReplay& replay, const CallRecorder::Op& op) {
-  *static_cast<ObjProp<T>*>(replay.Member(op)) =
-      Ref<T>(std::static_pointer_cast<T>(replay.Take(op.arg)));
-}
-template <class T>
-void ReplayObjRead(CallReplay& replay, const CallRecorder::Op& op) {
-  replay.Borrow(op.result,
-                static_cast<ObjProp<T>*>(replay.Member(op))->get().get());
-}
-template <class T>
-void ReplayIndexedStore(CallReplay& replay, const CallRecorder::Op& op) {
-  static_cast<IndexedProp<T>*>(replay.Member(op))
-      ->Set(op.number, ReplayedValue<T>(replay, op, true));
 }
 
 // A store or read of a member, recorded: the member's owner and place, and
@@ -303,7 +312,8 @@ class Prop {
     if (HostTrace* trace = HostTrace::Current()) {
       if (CallRecorder* recorder = trace->recorder()) {
         CallRecorder::Op op;
-        op.replay = &ReplayPropStore<T>;
+        op.kind = CallKind::kStore;
+        op.type = ValueCode<T>();
         RecordValue(*recorder, value, op, false);
         RecordMember(*recorder, this, op);
       } else if (trace->takes_text()) {
@@ -315,6 +325,12 @@ class Prop {
   }
   // Reading: the value, or the default of T when unset.
   const T& get() const {
+    if (CallRecorder* recorder = ActiveRecorder()) {
+      CallRecorder::Op op;
+      op.kind = CallKind::kRead;
+      op.type = ValueCode<T>();
+      RecordMember(*recorder, this, op);
+    }
     static const T kDefault{};
     return value_ ? *value_ : kDefault;
   }
@@ -338,10 +354,13 @@ class ObjProp {
   ObjProp& operator=(Ref<T> value) {
     if (HostTrace* trace = HostTrace::Current()) {
       if (CallRecorder* recorder = trace->recorder()) {
-        CallRecorder::Op op;
-        op.replay = &ReplayObjStore<T>;
-        op.arg = recorder->Learn(value.get(), sizeof(T));
-        RecordMember(*recorder, this, op);
+        if (Replayable<T>(*recorder)) {
+          CallRecorder::Op op;
+          op.kind = CallKind::kObjectStore;
+          op.type = ClassCode<T>();
+          op.arg = recorder->Learn(value.get(), sizeof(T));
+          RecordMember(*recorder, this, op);
+        }
       } else if (trace->takes_text()) {
         trace->Add(std::string(name_) + " := " + TraceText(value));
       }
@@ -352,10 +371,13 @@ class ObjProp {
   }
   const Ref<T>& get() const {
     if (CallRecorder* recorder = ActiveRecorder()) {
-      CallRecorder::Op op;
-      op.replay = &ReplayObjRead<T>;
-      op.result = recorder->Learn(value_.get(), sizeof(T));
-      RecordMember(*recorder, this, op);
+      if (Replayable<T>(*recorder)) {
+        CallRecorder::Op op;
+        op.kind = CallKind::kObjectRead;
+        op.type = ClassCode<T>();
+        op.result = recorder->Learn(value_.get(), sizeof(T));
+        RecordMember(*recorder, this, op);
+      }
     }
     return value_;
   }
@@ -384,7 +406,8 @@ class IndexedProp {
     if (HostTrace* trace = HostTrace::Current()) {
       if (CallRecorder* recorder = trace->recorder()) {
         CallRecorder::Op op;
-        op.replay = &ReplayIndexedStore<T>;
+        op.kind = CallKind::kIndexedStore;
+        op.type = ValueCode<T>();
         op.number = index;
         RecordValue(*recorder, value, op, true);
         RecordMember(*recorder, this, op);
@@ -397,6 +420,13 @@ class IndexedProp {
   }
   T Get(int32_t index) const {
     CheckIndex(index);
+    if (CallRecorder* recorder = ActiveRecorder()) {
+      CallRecorder::Op op;
+      op.kind = CallKind::kIndexedRead;
+      op.type = ValueCode<T>();
+      op.number = index;
+      RecordMember(*recorder, this, op);
+    }
     auto it = values_.find(index);
     return it == values_.end() ? T{} : it->second;
   }

@@ -10,18 +10,10 @@ namespace {
 
 using Op = CallRecorder::Op;
 
-// The replay of a kernel call that resolves an item reference.
-template <class Result, Ref<Result> (Kernel::*Call)(const Ref<DDItemRef>&)>
-void ReplayResolve(CallReplay& replay, const Op& op) {
-  const Ref<DDItemRef> ref(
-      std::static_pointer_cast<DDItemRef>(replay.Share(op.arg)));
-  replay.Own(op.result, (replay.Get<Kernel>(op.target)->*Call)(ref).TakeShared());
-}
-
-template <class Result, Ref<Result> (Kernel::*Call)(const Ref<DDItemRef>&)>
-Op ResolveOp() {
+// The record of a kernel call.
+Op KernelOp(CallKind kind) {
   Op op;
-  op.replay = &ReplayResolve<Result, Call>;
+  op.kind = kind;
   return op;
 }
 
@@ -98,10 +90,7 @@ Ref<DDItem> MemoryRegistry::FindAny(const std::string& name) const {
 
 void MemorySink::Report(const std::string& text) {
   Op op;
-  op.replay = [](CallReplay& replay, const Op& op) {
-    replay.Get<torvelin::DiagnosticSink>(op.target)->Report(
-        std::string(replay.Text(op)));
-  };
+  op.kind = CallKind::kReport;
   if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Text(text);
   RecordCall<void>(op, this, sizeof(*this), nullptr, 0, [&] {
     if (keep_lines_) lines_.push_back(text);
@@ -127,11 +116,7 @@ Ref<ItemRegistry> MemoryComponentModel::ItemRegistry() {
 
 Ref<DiagnosticSink> MemoryComponentModel::DiagnosticSink() {
   Op op;
-  op.replay = [](CallReplay& replay, const Op& op) {
-    replay.Own(op.result, replay.Get<ComponentModel>(op.target)
-                              ->DiagnosticSink()
-                              .TakeShared());
-  };
+  op.kind = CallKind::kDiagnosticSink;
   return RecordCall<torvelin::DiagnosticSink>(
       op, this, sizeof(*this), nullptr, 0,
       [this] { return Ref<torvelin::DiagnosticSink>(sink_); });
@@ -151,7 +136,7 @@ Ref<MethodContext> MemoryComponentModel::MethodContext(
 
 Ref<DDVariable> MemoryKernel::GetVariable(const Ref<DDItemRef>& ref) {
   return RecordCall<DDVariable>(
-      ResolveOp<DDVariable, &Kernel::GetVariable>(), this, sizeof(*this),
+      KernelOp(CallKind::kGetVariable), this, sizeof(*this),
       ref.get(), sizeof(DDItemRef), [&] {
         if (host_->recording_ && host_->internal_builds_ == 0) {
           host_->reads_.push_back(ref->Name());
@@ -164,7 +149,7 @@ Ref<DDVariable> MemoryKernel::GetVariable(const Ref<DDItemRef>& ref) {
 
 Ref<DDItemArray> MemoryKernel::GetItemArray(const Ref<DDItemRef>& ref) {
   return RecordCall<DDItemArray>(
-      ResolveOp<DDItemArray, &Kernel::GetItemArray>(), this, sizeof(*this),
+      KernelOp(CallKind::kGetItemArray), this, sizeof(*this),
       ref.get(), sizeof(DDItemRef), [&] {
         if (RecordsServices(host_)) {
           RecordService(host_, "Kernel.GetItemArray", {NameOf(ref)},
@@ -178,7 +163,7 @@ Ref<DDItemArray> MemoryKernel::GetItemArray(const Ref<DDItemRef>& ref) {
 
 Ref<DDItemCollection> MemoryKernel::GetCollection(const Ref<DDItemRef>& ref) {
   return RecordCall<DDItemCollection>(
-      ResolveOp<DDItemCollection, &Kernel::GetCollection>(), this,
+      KernelOp(CallKind::kGetCollection), this,
       sizeof(*this), ref.get(), sizeof(DDItemRef), [&] {
         if (RecordsServices(host_)) {
           RecordService(host_, "Kernel.GetCollection", {NameOf(ref)},
@@ -192,14 +177,7 @@ Ref<DDItemCollection> MemoryKernel::GetCollection(const Ref<DDItemRef>& ref) {
 
 Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
                                        const Variant& index) {
-  Op op;
-  op.replay = [](CallReplay& replay, const Op& op) {
-    const Ref<DDItemArray> array(
-        std::static_pointer_cast<DDItemArray>(replay.Share(op.arg)));
-    replay.Own(op.result, replay.Get<Kernel>(op.target)
-                              ->ArrayElement(array, replay.Value(op))
-                              .TakeShared());
-  };
+  Op op = KernelOp(CallKind::kArrayElement);
   if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Value(index);
   return RecordCall<DDItem>(op, this, sizeof(*this), array.get(),
                             sizeof(DDItemArray), [&] {
@@ -231,14 +209,7 @@ Ref<DDItem> MemoryKernel::Element(const Ref<DDItemArray>& array,
 
 Ref<DDItem> MemoryKernel::CollectionMember(
     const Ref<DDItemCollection>& collection, const Variant& member_name) {
-  Op op;
-  op.replay = [](CallReplay& replay, const Op& op) {
-    const Ref<DDItemCollection> collection(
-        std::static_pointer_cast<DDItemCollection>(replay.Share(op.arg)));
-    replay.Own(op.result, replay.Get<Kernel>(op.target)
-                              ->CollectionMember(collection, replay.Value(op))
-                              .TakeShared());
-  };
+  Op op = KernelOp(CallKind::kCollectionMember);
   if (CallRecorder* recorder = ActiveRecorder()) {
     op.extra = recorder->Value(member_name);
   }

@@ -39,6 +39,31 @@ Ref<HostObject> FreshObject(const Ref<DDItemRef>& ref) {
   return nullptr;
 }
 
+size_t FreshObjectSize(int32_t kind) {
+  switch (static_cast<DDItemKind>(kind)) {
+    case DDItemKind::VARIABLE:
+      return sizeof(DDVariable);
+    case DDItemKind::COMMAND:
+      return sizeof(DDHartCommand);
+    case DDItemKind::MENU:
+      return sizeof(DDMenu);
+    case DDItemKind::METHOD:
+      return sizeof(DDMethod);
+    case DDItemKind::REFRESH:
+      return sizeof(DDRefreshRelation);
+    case DDItemKind::UNIT:
+      return sizeof(DDUnitRelation);
+    case DDItemKind::ITEM_ARRAY:
+      return sizeof(DDItemArray);
+    case DDItemKind::COLLECTION:
+      return sizeof(DDItemCollection);
+    case DDItemKind::EDIT_DISPLAY:
+    case DDItemKind::WRITE_AS_ONE:
+      break;
+  }
+  return 0;
+}
+
 void RequestItem(MemoryHost& host, const Ref<DDItemRef>& ref,
                  Ref<HostObject>& obj) {
   RequestItem(host.data_model(), host.kernel(), host.component_model(), ref,

@@ -11,6 +11,9 @@ namespace torvelin::memory {
 // A new object of the item's class carrying a new reference of the item's
 // name and kind; Nothing for a kind without a class.
 Ref<HostObject> FreshObject(const Ref<DDItemRef>& ref);
+// The size of the class of the object FreshObject makes for a kind (what a
+// call record needs to place the object's members).
+size_t FreshObjectSize(int32_t kind);
 
 // The attribute request of the item's kind on obj (for variables and methods
 // followed by the validity request on the same object). Host errors pass
