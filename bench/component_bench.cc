@@ -47,7 +47,8 @@ void RegisterDirectly(memory::MemoryHost& host, std::string_view name,
 
 template <class Item, size_t N>
 void RegisterDirectly(memory::MemoryHost& host, const NameList<N>& names,
-                      DDItemKind kind, const Ref<DDItemRefList>& list = nullptr) {
+                      DDItemKind kind,
+                      const Ref<DDItemRefList>& list = nullptr) {
   for (std::string_view name : names) {
     RegisterDirectly<Item>(host, name, kind, list);
   }
@@ -126,8 +127,8 @@ class WholeModelRecord {
       : items_(host.registry()->items()) {
     const uint32_t kernel =
         recorder_.Root(host.kernel().get(), sizeof(memory::MemoryKernel));
-    const uint32_t model = recorder_.Root(
-        host.component_model().get(), sizeof(memory::MemoryComponentModel));
+    const uint32_t model = recorder_.Root(host.component_model().get(),
+                                          sizeof(memory::MemoryComponentModel));
     kept_ = recorder_.next_number();
     for (const Ref<DDItem>& item : items_) {
       const Ref<DDItemRef> ref = item->Reference();
@@ -136,6 +137,7 @@ class WholeModelRecord {
       Segment segment;
       segment.root =
           recorder_.Root(obj.get(), memory::FreshObjectSize(ref->Kind()));
+      segment.request = recorder_.Root(ref.get(), sizeof(DDItemRef));
       segment.first = recorder_.ops().size();
       {
         HostTrace trace(&recorder_);
@@ -172,7 +174,8 @@ class WholeModelRecord {
     bool same = true;
     for (size_t i = 0; i < items_.size(); ++i) {
       const Segment& segment = segments_[i];
-      Ref<HostObject> obj = memory::FreshObject(items_[i]->Reference());
+      const Ref<DDItemRef> ref = items_[i]->Reference();
+      Ref<HostObject> obj = memory::FreshObject(ref);
       // What a request hands the component besides host calls: the item's
       // name text and the service references, by value for each request.
       std::string name = segment.name;
@@ -186,6 +189,7 @@ class WholeModelRecord {
       }
       benchmark::DoNotOptimize(name.data());
       replay.Borrow(segment.root, obj.get());
+      replay.Borrow(segment.request, ref.get());
       replay.Run(segment.first, segment.last);
       if (check && tools::ObjectJson(obj.get()) != tools::ObjectJson(built_[i].get())) {
         std::fprintf(stderr, "replay differs for %s\n",
@@ -201,7 +205,8 @@ class WholeModelRecord {
 
  private:
   struct Segment {
-    uint32_t root = 0;
+    uint32_t root = 0;     // the fresh object
+    uint32_t request = 0;  // the reference the requests are made for
     size_t first = 0;
     size_t last = 0;
     uint32_t end = 0;  // the numbers of its objects end here

@@ -35,6 +35,14 @@ uint32_t CallRecorder::Learn(const HostObject* object, size_t size) {
   return Place(object, size);
 }
 
+uint32_t CallRecorder::Known(const HostObject* object) {
+  if (object == nullptr) return kNone;
+  auto it = spans_.find(reinterpret_cast<uintptr_t>(object));
+  if (it != spans_.end()) return it->second.id;
+  Fail("a call on an object the record does not know");
+  return kNone;
+}
+
 bool CallRecorder::Owner(const void* member, uint32_t* target,
                          uint32_t* offset) {
   const auto address = reinterpret_cast<uintptr_t>(member);
@@ -135,8 +143,8 @@ inline void WithValueType(const Op& op, F&& f) {
 template <class F>
 inline void WithClass(const Op& op, F&& f) {
   switch (static_cast<HostClass>(op.type)) {
-#define TORVELIN_CLASS_CASE(T) \
-  case HostClass::k##T:        \
+#define TORVELIN_CLASS_CASE(T)   \
+  case HostClass::k##T:          \
     f(static_cast<T*>(nullptr)); \
     break;
     TORVELIN_REPLAYED_CLASSES(TORVELIN_CLASS_CASE)
@@ -240,8 +248,9 @@ void CallReplay::Call(const Op& op) {
       break;
     case CallKind::kAddBitEnumValue:
       Get<DDTypeSpec>(op.target)->AddBitEnumValue(
-          op.number, Ref<DDBitEnumValue>(std::static_pointer_cast<DDBitEnumValue>(
-                         Take(op.arg))));
+          op.number,
+          Ref<DDBitEnumValue>(
+              std::static_pointer_cast<DDBitEnumValue>(Take(op.arg))));
       break;
     case CallKind::kEnumValue:
       Own(op.result,

@@ -29,16 +29,41 @@ class HostObject;
 
 // The host classes a replay can create, cast to, store in an object
 // property or add to a list.
-#define TORVELIN_REPLAYED_CLASSES(X)                                          \
-  X(DDItemRef) X(DDItemRefList) X(DDOutputClassList) X(DDDataItemList)        \
-  X(DDResponseCodeList) X(DDMenuItemList) X(DDArrayElementList)               \
-  X(DDRelationItemList) X(DDMemberList) X(DDTransactionList) X(DDValueList)   \
-  X(OrderedCollection) X(DDVariableClassFlags) X(DDMethodClassFlags)          \
-  X(DDEnumValue) X(DDOutputClass) X(DDBitEnumStatus) X(DDBitEnumValue)        \
-  X(DDTypeSpec) X(DDVariable) X(DDDataItem) X(DDTransaction)                  \
-  X(DDResponseCode) X(DDHartCommand) X(DDMenuItem) X(DDMenu) X(DDMethod)      \
-  X(DDRefreshRelation) X(DDUnitRelation) X(DDArrayElement) X(DDItemArray)     \
-  X(DDMember) X(DDItemCollection) X(DDTextBuffer)
+#define TORVELIN_REPLAYED_CLASSES(X) \
+  X(DDItemRef)                       \
+  X(DDItemRefList)                   \
+  X(DDOutputClassList)               \
+  X(DDDataItemList)                  \
+  X(DDResponseCodeList)              \
+  X(DDMenuItemList)                  \
+  X(DDArrayElementList)              \
+  X(DDRelationItemList)              \
+  X(DDMemberList)                    \
+  X(DDTransactionList)               \
+  X(DDValueList)                     \
+  X(OrderedCollection)               \
+  X(DDVariableClassFlags)            \
+  X(DDMethodClassFlags)              \
+  X(DDEnumValue)                     \
+  X(DDOutputClass)                   \
+  X(DDBitEnumStatus)                 \
+  X(DDBitEnumValue)                  \
+  X(DDTypeSpec)                      \
+  X(DDVariable)                      \
+  X(DDDataItem)                      \
+  X(DDTransaction)                   \
+  X(DDResponseCode)                  \
+  X(DDHartCommand)                   \
+  X(DDMenuItem)                      \
+  X(DDMenu)                          \
+  X(DDMethod)                        \
+  X(DDRefreshRelation)               \
+  X(DDUnitRelation)                  \
+  X(DDArrayElement)                  \
+  X(DDItemArray)                     \
+  X(DDMember)                        \
+  X(DDItemCollection)                \
+  X(DDTextBuffer)
 
 enum class HostClass : uint8_t {
   kUnknown,
@@ -62,34 +87,34 @@ enum class ItemView : uint8_t {
 };
 
 enum class CallKind : uint8_t {
-  kNew,              // type: HostClass; result
-  kStore,            // a property store; type: ValueType; target, offset
-  kRead,             // a property read; type: ValueType; target, offset
-  kObjectStore,      // an object property store; type: HostClass; arg
-  kObjectRead,       // an object property read; type: HostClass; result
-  kIndexedStore,     // type: ValueType; number: the index; extra: the value
-  kIndexedRead,      // type: ValueType; number: the index
-  kCast,             // type: HostClass; arg; result
-  kListAdd,          // type: the element's HostClass; arg; number: Before
-  kListEntry,        // type: the element's HostClass; number: the place;
-                     // result
-  kTransactionAdd,   // arg; number: Before
-  kValueAdd,         // extra: the value
-  kReferenceInit,    // extra: the name; number: the kind
-  kReferenceRead,    // number: 0 for the name, 1 for the kind
-  kItem,             // ItemObject.Item(); result
-  kView,             // type: ItemView; result
-  kAddEnumValue,     // number: the row's value; arg: the row
-  kAddBitEnumValue,  // number: the row's value; arg: the row
-  kEnumValue,        // number: the row's value; result
-  kBitEnumValue,     // number: the row's value; result
-  kGetVariable,      // arg: the reference; result
-  kGetItemArray,     // arg: the reference; result
-  kGetCollection,    // arg: the reference; result
-  kArrayElement,     // arg: the array; extra: the index; result
-  kCollectionMember, // arg: the collection; extra: the member; result
-  kDiagnosticSink,   // result
-  kReport,           // extra: the text
+  kNew,               // type: HostClass; result
+  kStore,             // a property store; type: ValueType; target, offset
+  kRead,              // a property read; type: ValueType; target, offset
+  kObjectStore,       // an object property store; type: HostClass; arg
+  kObjectRead,        // an object property read; type: HostClass; result
+  kIndexedStore,      // type: ValueType; number: the index; extra: the value
+  kIndexedRead,       // type: ValueType; number: the index
+  kCast,              // type: HostClass; arg; result
+  kListAdd,           // type: the element's HostClass; arg; number: Before
+  kListEntry,         // type: the element's HostClass; number: the place;
+                      // result
+  kTransactionAdd,    // arg; number: Before
+  kValueAdd,          // extra: the value
+  kReferenceInit,     // extra: the name; number: the kind
+  kReferenceRead,     // number: 0 for the name, 1 for the kind
+  kItem,              // ItemObject.Item(); result
+  kView,              // type: ItemView; result
+  kAddEnumValue,      // number: the row's value; arg: the row
+  kAddBitEnumValue,   // number: the row's value; arg: the row
+  kEnumValue,         // number: the row's value; result
+  kBitEnumValue,      // number: the row's value; result
+  kGetVariable,       // arg: the reference; result
+  kGetItemArray,      // arg: the reference; result
+  kGetCollection,     // arg: the reference; result
+  kArrayElement,      // arg: the array; extra: the index; result
+  kCollectionMember,  // arg: the collection; extra: the member; result
+  kDiagnosticSink,    // result
+  kReport,            // extra: the text
 };
 
 class CallRecorder {
@@ -117,6 +142,10 @@ class CallRecorder {
   // The number of an object, learning it (with the size of its class) when
   // it is new to the record; kNone for Nothing.
   uint32_t Learn(const HostObject* object, size_t size);
+  // The number of an object a call uses, which the record must know; kNone
+  // for Nothing, and kNone with the record failed for an object the replay
+  // would not have.
+  uint32_t Known(const HostObject* object);
   // A new object created by New<T>(); its number.
   uint32_t Created(const HostObject* object, size_t size);
   // Forgets every object numbered kept or above, so that the numbers are

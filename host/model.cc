@@ -13,8 +13,8 @@ void DDTransactionList::Add(Ref<DDTransaction> item, int32_t before,
   if (CallRecorder* recorder = ActiveRecorder()) {
     CallRecorder::Op op;
     op.kind = CallKind::kTransactionAdd;
-    op.target = recorder->Learn(this, sizeof(*this));
-    op.arg = recorder->Learn(item.get(), sizeof(DDTransaction));
+    op.target = recorder->Known(this);
+    op.arg = recorder->Known(item.get());
     op.number = before;
     recorder->Add(op);
     PauseRecording pause(recorder);
@@ -51,7 +51,7 @@ void DDValueList::Add(Variant value) {
     if (CallRecorder* recorder = trace->recorder()) {
       CallRecorder::Op op;
       op.kind = CallKind::kValueAdd;
-      op.target = recorder->Learn(this, sizeof(*this));
+      op.target = recorder->Known(this);
       op.extra = recorder->Value(value);
       recorder->Add(op);
     } else if (trace->takes_text()) {
@@ -81,7 +81,7 @@ void DDItemRef::Init(std::string name, int32_t kind) {
     if (CallRecorder* recorder = trace->recorder()) {
       CallRecorder::Op op;
       op.kind = CallKind::kReferenceInit;
-      op.target = recorder->Learn(this, sizeof(*this));
+      op.target = recorder->Known(this);
       op.extra = recorder->Text(name);
       op.number = kind;
       recorder->Add(op);
@@ -98,7 +98,8 @@ void DDItemRef::Init(std::string name, int32_t kind) {
 void DDItemRef::RecordRead(CallRecorder& recorder, int32_t which) const {
   CallRecorder::Op op;
   op.kind = CallKind::kReferenceRead;
-  op.target = recorder.Learn(this, sizeof(*this));
+  op.target = recorder.Known(this);
+  if (op.target == CallRecorder::kNone) return;
   op.number = which;
   recorder.Add(op);
 }
@@ -118,23 +119,21 @@ namespace {
 // A call on self that gives an object, recorded as one call (RecordCall)
 // of that kind with an integer argument.
 template <class Result, class Call>
-Ref<Result> RecordedCall(const HostObject* self, size_t self_size,
-                         CallKind kind, Call&& call, int32_t number = 0,
-                         uint8_t type = 0) {
+Ref<Result> RecordedCall(const HostObject* self, CallKind kind, Call&& call,
+                         int32_t number = 0, uint8_t type = 0) {
   CallRecorder::Op op;
   op.kind = kind;
   op.type = type;
   op.number = number;
-  return RecordCall<Result>(op, self, self_size, nullptr, 0,
-                            std::forward<Call>(call));
+  return RecordCall<Result>(op, self, nullptr, std::forward<Call>(call));
 }
 
 template <class Result>
 Ref<Result> RecordedView(const DDItem* item, ItemView view,
                          Ref<Result> (*make)(const DDItem*)) {
-  return RecordedCall<Result>(item, sizeof(DDItem), CallKind::kView,
-                              [&] { return make(item); }, 0,
-                              static_cast<uint8_t>(view));
+  return RecordedCall<Result>(
+      item, CallKind::kView, [&] { return make(item); }, 0,
+      static_cast<uint8_t>(view));
 }
 
 template <class T>
@@ -146,8 +145,7 @@ Ref<T> ViewAs(const std::shared_ptr<ItemObject>& item) {
 
 Ref<DDItem> ItemObject::Item() {
   return RecordedCall<DDItem>(
-      this, sizeof(ItemObject), CallKind::kItem,
-      [this] {
+      this, CallKind::kItem, [this] {
         return New<DDItem>(
             std::static_pointer_cast<ItemObject>(shared_from_this()));
       });
@@ -155,19 +153,23 @@ Ref<DDItem> ItemObject::Item() {
 
 Ref<DDItemRef> DDItem::Reference() const {
   return RecordedView<DDItemRef>(
-      this, ItemView::kReference, [](const DDItem* item) { return item->item_->Reference.get(); });
+      this, ItemView::kReference,
+      [](const DDItem* item) { return item->item_->Reference.get(); });
 }
 Ref<DDVariable> DDItem::AsVariable() const {
   return RecordedView<DDVariable>(
-      this, ItemView::kVariable, [](const DDItem* item) { return ViewAs<DDVariable>(item->item_); });
+      this, ItemView::kVariable,
+      [](const DDItem* item) { return ViewAs<DDVariable>(item->item_); });
 }
 Ref<DDMethod> DDItem::AsMethod() const {
   return RecordedView<DDMethod>(
-      this, ItemView::kMethod, [](const DDItem* item) { return ViewAs<DDMethod>(item->item_); });
+      this, ItemView::kMethod,
+      [](const DDItem* item) { return ViewAs<DDMethod>(item->item_); });
 }
 Ref<DDItemArray> DDItem::AsItemArray() const {
   return RecordedView<DDItemArray>(
-      this, ItemView::kItemArray, [](const DDItem* item) { return ViewAs<DDItemArray>(item->item_); });
+      this, ItemView::kItemArray,
+      [](const DDItem* item) { return ViewAs<DDItemArray>(item->item_); });
 }
 Ref<DDItemCollection> DDItem::AsCollection() const {
   return RecordedView<DDItemCollection>(
@@ -180,8 +182,9 @@ Ref<DDHartCommand> DDItem::AsCommand() const {
       [](const DDItem* item) { return ViewAs<DDHartCommand>(item->item_); });
 }
 Ref<DDMenu> DDItem::AsMenu() const {
-  return RecordedView<DDMenu>(
-      this, ItemView::kMenu, [](const DDItem* item) { return ViewAs<DDMenu>(item->item_); });
+  return RecordedView<DDMenu>(this, ItemView::kMenu, [](const DDItem* item) {
+    return ViewAs<DDMenu>(item->item_);
+  });
 }
 void DDItem::Describe(MemberVisitor& v) const {
   v.Object("Reference", item_->Reference.get().get());
@@ -248,8 +251,8 @@ bool RecordedAdd(DDTypeSpec* self, CallKind kind, int32_t value,
   if (recorder == nullptr) return false;
   CallRecorder::Op op;
   op.kind = kind;
-  op.target = recorder->Learn(self, sizeof(DDTypeSpec));
-  op.arg = recorder->Learn(row.get(), sizeof(Row));
+  op.target = recorder->Known(self);
+  op.arg = recorder->Known(row.get());
   op.number = value;
   recorder->Add(op);
   return true;
@@ -266,8 +269,7 @@ Ref<Row> FindRow(const std::vector<Ref<Row>>& rows, int32_t value) {
 }  // namespace
 
 void DDTypeSpec::AddEnumValue(int32_t value, Ref<DDEnumValue> row) {
-  const bool recorded =
-      RecordedAdd(this, CallKind::kAddEnumValue, value, row);
+  const bool recorded = RecordedAdd(this, CallKind::kAddEnumValue, value, row);
   PauseRecording pause(recorded ? ActiveRecorder() : nullptr);
   AddRow(enums_, value, std::move(row), "DDTypeSpec.AddEnumValue");
 }
@@ -281,14 +283,14 @@ void DDTypeSpec::AddBitEnumValue(int32_t value, Ref<DDBitEnumValue> row) {
 
 Ref<DDEnumValue> DDTypeSpec::EnumValue(int32_t value) const {
   return RecordedCall<DDEnumValue>(
-      this, sizeof(DDTypeSpec), CallKind::kEnumValue,
-      [&] { return FindRow(enums_, value); }, value);
+      this, CallKind::kEnumValue, [&] { return FindRow(enums_, value); },
+      value);
 }
 
 Ref<DDBitEnumValue> DDTypeSpec::BitEnumValue(int32_t value) const {
   return RecordedCall<DDBitEnumValue>(
-      this, sizeof(DDTypeSpec), CallKind::kBitEnumValue,
-      [&] { return FindRow(bits_, value); }, value);
+      this, CallKind::kBitEnumValue, [&] { return FindRow(bits_, value); },
+      value);
 }
 
 namespace {

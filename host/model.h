@@ -41,14 +41,14 @@ class DDList : public HostObject {
           CallRecorder::Op op;
           op.kind = CallKind::kListAdd;
           op.type = ClassCode<T>();
-          op.target = recorder->Learn(this, sizeof(*this));
-          op.arg = recorder->Learn(item.get(), sizeof(T));
+          op.target = recorder->Known(this);
+          op.arg = recorder->Known(item.get());
           op.number = before;
           recorder->Add(op);
         }
       } else if (trace->takes_text()) {
-        trace->Add(std::string(class_name_) + ".Add(" + TraceText(item) +
-                   ", " + std::to_string(before) + ")");
+        trace->Add(std::string(class_name_) + ".Add(" + TraceText(item) + ", " +
+                   std::to_string(before) + ")");
       }
     }
     AddUnrecorded(std::move(item), before);
@@ -91,7 +91,7 @@ class DDList : public HostObject {
   void RecordEntries(CallRecorder& recorder, int32_t first,
                      int32_t last) const {
     if (!Replayable<T>(recorder)) return;
-    const uint32_t target = recorder.Learn(this, sizeof(*this));
+    const uint32_t target = recorder.Known(this);
     for (int32_t i = first; i < last; ++i) {
       CallRecorder::Op op;
       op.kind = CallKind::kListEntry;
@@ -529,10 +529,8 @@ class StdPicture : public HostObject {
 };
 
 // The replayed class of each host class a replay can make.
-#define TORVELIN_HOST_CLASS_OF(T)                 \
-  constexpr HostClass HostClassOf(const T*) {     \
-    return HostClass::k##T;                       \
-  }
+#define TORVELIN_HOST_CLASS_OF(T) \
+  constexpr HostClass HostClassOf(const T*) { return HostClass::k##T; }
 TORVELIN_REPLAYED_CLASSES(TORVELIN_HOST_CLASS_OF)
 #undef TORVELIN_HOST_CLASS_OF
 

@@ -208,7 +208,7 @@ Ref<T> As(const Ref<U>& ref) {
       CallRecorder::Op op;
       op.kind = CallKind::kCast;
       op.type = ClassCode<T>();
-      op.arg = recorder->Learn(ref.get(), sizeof(U));
+      op.arg = recorder->Known(ref.get());
       op.result = recorder->Learn(cast.get(), sizeof(T));
       recorder->Add(op);
     }
@@ -221,12 +221,12 @@ Ref<T> As(const Ref<U>& ref) {
 // makes inside itself are not recorded. op carries the kind and the other
 // arguments.
 template <class Result, class Call>
-auto RecordCall(CallRecorder::Op op, const HostObject* self, size_t self_size,
-                const HostObject* arg, size_t arg_size, Call&& call) {
+auto RecordCall(CallRecorder::Op op, const HostObject* self,
+                const HostObject* arg, Call&& call) {
   CallRecorder* recorder = ActiveRecorder();
   if (recorder == nullptr) return call();
-  op.target = recorder->Learn(self, self_size);
-  op.arg = recorder->Learn(arg, arg_size);
+  op.target = recorder->Known(self);
+  op.arg = recorder->Known(arg);
   if constexpr (std::is_void_v<Result>) {
     {
       PauseRecording pause(recorder);
@@ -244,7 +244,6 @@ auto RecordCall(CallRecorder::Op op, const HostObject* self, size_t self_size,
     return result;
   }
 }
-
 
 std::string TraceText(const Variant& v);
 std::string TraceText(const std::string& v);
@@ -358,7 +357,7 @@ class ObjProp {
           CallRecorder::Op op;
           op.kind = CallKind::kObjectStore;
           op.type = ClassCode<T>();
-          op.arg = recorder->Learn(value.get(), sizeof(T));
+          op.arg = recorder->Known(value.get());
           RecordMember(*recorder, this, op);
         }
       } else if (trace->takes_text()) {

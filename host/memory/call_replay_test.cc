@@ -45,6 +45,9 @@ TEST(CallReplayTest, AReplayedRequestBuildsWhatTheRequestBuilt) {
                                          sizeof(memory::MemoryComponentModel));
     const uint32_t root =
         recorder.Root(built.get(), memory::FreshObjectSize(ref->Kind()));
+    // The reference the requests are made for, whose name and kind the
+    // requests read.
+    const uint32_t request = recorder.Root(ref.get(), sizeof(DDItemRef));
     {
       HostTrace trace(&recorder);
       memory::RequestItem(host, ref, built);
@@ -57,10 +60,10 @@ TEST(CallReplayTest, AReplayedRequestBuildsWhatTheRequestBuilt) {
     replay.Own(kernel, host.kernel().shared());
     replay.Own(model, host.component_model().shared());
     replay.Borrow(root, replayed.get());
+    replay.Borrow(request, ref.get());
     ASSERT_EQ(c.Diagnostics().size(), item.reports) << item.name;
     replay.Run(0, recorder.ops().size());
-    EXPECT_EQ(tools::ObjectJson(replayed.get()),
-              tools::ObjectJson(built.get()))
+    EXPECT_EQ(tools::ObjectJson(replayed.get()), tools::ObjectJson(built.get()))
         << item.name;
     // The replay makes the requests' reports again.
     EXPECT_EQ(c.Diagnostics().size(), 2 * item.reports) << item.name;

@@ -68,10 +68,10 @@ Ref<DDItem> MemoryRegistry::Lookup(const Ref<DDItemRef>& ref) {
   Ref<DDItem> item = Find(ref->Name(), ref->Kind());
   // Method bodies look items up only in their abort protocol.
   if (RecordsServices(host_)) {
-    RecordService(host_, "ItemRegistry.Lookup",
-                  {RecordValue::Text(ref->Name()),
-                   RecordValue::Number(ref->Kind())},
-                  NameOf(item), true);
+    RecordService(
+        host_, "ItemRegistry.Lookup",
+        {RecordValue::Text(ref->Name()), RecordValue::Number(ref->Kind())},
+        NameOf(item), true);
   }
   return item;
 }
@@ -92,7 +92,7 @@ void MemorySink::Report(const std::string& text) {
   Op op;
   op.kind = CallKind::kReport;
   if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Text(text);
-  RecordCall<void>(op, this, sizeof(*this), nullptr, 0, [&] {
+  RecordCall<void>(op, this, nullptr, [&] {
     if (keep_lines_) lines_.push_back(text);
     if (RecordsServices(host_)) {
       RecordService(host_, "DiagnosticSink.Report", {RecordValue::Text(text)},
@@ -117,9 +117,9 @@ Ref<ItemRegistry> MemoryComponentModel::ItemRegistry() {
 Ref<DiagnosticSink> MemoryComponentModel::DiagnosticSink() {
   Op op;
   op.kind = CallKind::kDiagnosticSink;
-  return RecordCall<torvelin::DiagnosticSink>(
-      op, this, sizeof(*this), nullptr, 0,
-      [this] { return Ref<torvelin::DiagnosticSink>(sink_); });
+  return RecordCall<torvelin::DiagnosticSink>(op, this, nullptr, [this] {
+    return Ref<torvelin::DiagnosticSink>(sink_);
+  });
 }
 
 Ref<MethodContext> MemoryComponentModel::MethodContext(
@@ -136,8 +136,7 @@ Ref<MethodContext> MemoryComponentModel::MethodContext(
 
 Ref<DDVariable> MemoryKernel::GetVariable(const Ref<DDItemRef>& ref) {
   return RecordCall<DDVariable>(
-      KernelOp(CallKind::kGetVariable), this, sizeof(*this),
-      ref.get(), sizeof(DDItemRef), [&] {
+      KernelOp(CallKind::kGetVariable), this, ref.get(), [&] {
         if (host_->recording_ && host_->internal_builds_ == 0) {
           host_->reads_.push_back(ref->Name());
         }
@@ -149,8 +148,7 @@ Ref<DDVariable> MemoryKernel::GetVariable(const Ref<DDItemRef>& ref) {
 
 Ref<DDItemArray> MemoryKernel::GetItemArray(const Ref<DDItemRef>& ref) {
   return RecordCall<DDItemArray>(
-      KernelOp(CallKind::kGetItemArray), this, sizeof(*this),
-      ref.get(), sizeof(DDItemRef), [&] {
+      KernelOp(CallKind::kGetItemArray), this, ref.get(), [&] {
         if (RecordsServices(host_)) {
           RecordService(host_, "Kernel.GetItemArray", {NameOf(ref)},
                         std::nullopt);
@@ -163,8 +161,7 @@ Ref<DDItemArray> MemoryKernel::GetItemArray(const Ref<DDItemRef>& ref) {
 
 Ref<DDItemCollection> MemoryKernel::GetCollection(const Ref<DDItemRef>& ref) {
   return RecordCall<DDItemCollection>(
-      KernelOp(CallKind::kGetCollection), this,
-      sizeof(*this), ref.get(), sizeof(DDItemRef), [&] {
+      KernelOp(CallKind::kGetCollection), this, ref.get(), [&] {
         if (RecordsServices(host_)) {
           RecordService(host_, "Kernel.GetCollection", {NameOf(ref)},
                         std::nullopt);
@@ -179,17 +176,15 @@ Ref<DDItem> MemoryKernel::ArrayElement(const Ref<DDItemArray>& array,
                                        const Variant& index) {
   Op op = KernelOp(CallKind::kArrayElement);
   if (CallRecorder* recorder = ActiveRecorder()) op.extra = recorder->Value(index);
-  return RecordCall<DDItem>(op, this, sizeof(*this), array.get(),
-                            sizeof(DDItemArray), [&] {
-                              Ref<DDItem> element = Element(array, index);
-                              if (RecordsServices(host_)) {
-                                RecordService(host_, "Kernel.ArrayElement",
-                                              {NameOfItem(array),
-                                               RecordValue::Of(index)},
-                                              NameOf(element));
-                              }
-                              return element;
-                            });
+  return RecordCall<DDItem>(op, this, array.get(), [&] {
+    Ref<DDItem> element = Element(array, index);
+    if (RecordsServices(host_)) {
+      RecordService(host_, "Kernel.ArrayElement",
+                    {NameOfItem(array), RecordValue::Of(index)},
+                    NameOf(element));
+    }
+    return element;
+  });
 }
 
 Ref<DDItem> MemoryKernel::Element(const Ref<DDItemArray>& array,
@@ -213,17 +208,15 @@ Ref<DDItem> MemoryKernel::CollectionMember(
   if (CallRecorder* recorder = ActiveRecorder()) {
     op.extra = recorder->Value(member_name);
   }
-  return RecordCall<DDItem>(
-      op, this, sizeof(*this), collection.get(), sizeof(DDItemCollection),
-      [&] {
-        Ref<DDItem> member = Member(collection, member_name);
-        if (RecordsServices(host_)) {
-          RecordService(host_, "Kernel.CollectionMember",
-                        {NameOfItem(collection), RecordValue::Of(member_name)},
-                        NameOf(member));
-        }
-        return member;
-      });
+  return RecordCall<DDItem>(op, this, collection.get(), [&] {
+    Ref<DDItem> member = Member(collection, member_name);
+    if (RecordsServices(host_)) {
+      RecordService(host_, "Kernel.CollectionMember",
+                    {NameOfItem(collection), RecordValue::Of(member_name)},
+                    NameOf(member));
+    }
+    return member;
+  });
 }
 
 Ref<DDItem> MemoryKernel::Member(const Ref<DDItemCollection>& collection,
@@ -244,8 +237,7 @@ Ref<DDItem> MemoryKernel::Member(const Ref<DDItemCollection>& collection,
 Ref<DDMethod> MemoryKernel::GetMethod(const Ref<DDItemRef>& ref) {
   // Method bodies ask for methods only in their abort protocol.
   if (RecordsServices(host_)) {
-    RecordService(host_, "Kernel.GetMethod", {NameOf(ref)}, std::nullopt,
-                  true);
+    RecordService(host_, "Kernel.GetMethod", {NameOf(ref)}, std::nullopt, true);
   }
   return host_->Resolve(ref, DDItemKind::METHOD)->AsMethod();
 }

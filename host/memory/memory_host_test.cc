@@ -129,8 +129,9 @@ TEST(MemoryHostTest, TheSinkDoesNotGrowWithTheRunsThatReport) {
   ComponentOnHost c;
   memory::MemoryHost& host = c.host();
   c.component_model()->DiagnosticSink()->Report("before the runs");
-  const auto reporting = [](const Ref<Kernel>&, const Ref<ComponentModel>& model,
-                            std::string&, Ref<HostObject>&, bool&) {
+  const auto reporting = [](const Ref<Kernel>&,
+                            const Ref<ComponentModel>& model, std::string&,
+                            Ref<HostObject>&, bool&) {
     model->DiagnosticSink()->Report("first");
     model->DiagnosticSink()->Report("second");
   };
