@@ -100,27 +100,6 @@ class CallNoter final : public Kernel {
   Calls* calls_;
 };
 
-// The host's own build of a registered item: a variable's attributes, an
-// item array's, a collection's (what MemoryHost builds when resolving).
-inline void BuildThrough(IDDDataModel* model, const Ref<Kernel>& kernel,
-                         const Ref<ComponentModel>& cm,
-                         const Ref<DDItemRef>& ref, Ref<HostObject>& obj) {
-  std::string name = ref->Name();
-  switch (static_cast<DDItemKind>(ref->Kind())) {
-    case DDItemKind::VARIABLE:
-      model->ComputeVarAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::ITEM_ARRAY:
-      model->ComputeArrayAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::COLLECTION:
-      model->ComputeCollectionAttrs(kernel, cm, name, obj);
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace value_readers_internal
 
 // For every variable, the registered items whose requests read its value at
@@ -154,8 +133,7 @@ class ValueReaders {
       const Ref<Kernel> build_noter =
           New<CallNoter>(host.kernel(), &positions, &builds[i]);
       try {
-        value_readers_internal::BuildThrough(model, build_noter, cm, ref,
-                                             built);
+        memory::BuildOwnItem(model, build_noter, cm, ref, built);
       } catch (const HostError&) {
       }
     }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "host/memory/method_context.h"
+#include "host/memory/requests.h"
 
 namespace torvelin::memory {
 namespace {
@@ -337,25 +338,9 @@ void MemoryHost::Rebuild(const std::shared_ptr<ItemObject>& object,
       build.in_progress = false;
     }
   } done{*this, build};
-  const Ref<DDItemRef>& ref = object->Reference.get();
-  std::string name = ref->Name();
   Ref<HostObject> obj(object);
-  switch (static_cast<DDItemKind>(ref->Kind())) {
-    case DDItemKind::VARIABLE:
-      data_model_->ComputeVarAttrs(kernel_, internal_model_, name, obj);
-      break;
-    case DDItemKind::ITEM_ARRAY:
-      data_model_->ComputeArrayAttrs(kernel_, internal_model_, name, obj);
-      break;
-    case DDItemKind::COLLECTION:
-      data_model_->ComputeCollectionAttrs(kernel_, internal_model_, name, obj);
-      break;
-    case DDItemKind::COMMAND:
-      data_model_->ComputeCmdAttrs(kernel_, internal_model_, name, obj);
-      break;
-    default:
-      break;
-  }
+  BuildOwnItem(data_model_, kernel_, internal_model_, object->Reference.get(),
+               obj);
   std::sort(build.inputs.begin(), build.inputs.end());
   build.inputs.erase(std::unique(build.inputs.begin(), build.inputs.end()),
                      build.inputs.end());

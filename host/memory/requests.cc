@@ -112,6 +112,28 @@ void RequestItem(IDDDataModel* model, const Ref<Kernel>& kernel,
   if (valid != nullptr) *valid = answer;
 }
 
+void BuildOwnItem(IDDDataModel* model, const Ref<Kernel>& kernel,
+                  const Ref<ComponentModel>& cm, const Ref<DDItemRef>& ref,
+                  Ref<HostObject>& obj) {
+  std::string name = ref->Name();
+  switch (static_cast<DDItemKind>(ref->Kind())) {
+    case DDItemKind::VARIABLE:
+      model->ComputeVarAttrs(kernel, cm, name, obj);
+      break;
+    case DDItemKind::ITEM_ARRAY:
+      model->ComputeArrayAttrs(kernel, cm, name, obj);
+      break;
+    case DDItemKind::COLLECTION:
+      model->ComputeCollectionAttrs(kernel, cm, name, obj);
+      break;
+    case DDItemKind::COMMAND:
+      model->ComputeCmdAttrs(kernel, cm, name, obj);
+      break;
+    default:
+      break;
+  }
+}
+
 int RequestEveryItem(MemoryHost& host) {
   int failed = 0;
   const std::vector<Ref<DDItem>> items = host.registry()->items();

@@ -27,6 +27,13 @@ void RequestItem(IDDDataModel* model, const Ref<Kernel>& kernel,
                  const Ref<ComponentModel>& cm, const Ref<DDItemRef>& ref,
                  Ref<HostObject>& obj, bool* valid = nullptr);
 
+// The host's own build of an item it resolves or sends: a variable's, an
+// item array's, a collection's or a command's attributes on obj, through the
+// given kernel and component model; nothing for the other kinds.
+void BuildOwnItem(IDDDataModel* model, const Ref<Kernel>& kernel,
+                  const Ref<ComponentModel>& cm, const Ref<DDItemRef>& ref,
+                  Ref<HostObject>& obj);
+
 // RequestItem on a fresh object for every registered item, in registration
 // order; an item whose request raises a host error counts as built. Returns
 // the number of items that raised one.
