@@ -287,8 +287,8 @@ void MemoryHost::EnsureBuilt(const Ref<DDItem>& item) {
 }
 
 bool MemoryHost::Current(const Build& build) const {
+  if (!build.sound) return false;
   if (build.at == generation_) return true;
-  if (build.after_any_change) return false;
   for (const HostObject* input : build.inputs) {
     auto it = changed_.find(input);
     if (it != changed_.end() && it->second > build.at) return false;
@@ -300,28 +300,38 @@ void MemoryHost::EnsureBuilt(const std::shared_ptr<ItemObject>& object) {
   const HostObject* key = object.get();
   auto [it, fresh] = built_.try_emplace(key);
   Build& build = it->second;
-  if (fresh || !Current(build)) Rebuild(object, build);
-  // The build in progress that asked for this item depends on the item's
-  // value (a variable's) and on whatever the item's attributes depend on.
-  if (!builds_.empty() && builds_.back() != &build) {
-    Build& outer = *builds_.back();
-    outer.inputs.push_back(key);
-    outer.inputs.insert(outer.inputs.end(), build.inputs.begin(),
-                        build.inputs.end());
-    // An item whose build is still in progress (a cycle) has not yet named
-    // all of its inputs.
-    if (build.after_any_change || build.in_progress) {
-      outer.after_any_change = true;
+  // The build in progress that asked for this item, unless it is the
+  // item's own.
+  Build* outer =
+      builds_.empty() || builds_.back() == &build ? nullptr : builds_.back();
+  // An item whose build is in progress (a cycle) is taken as it stands.
+  if (!build.in_progress && (fresh || !Current(build))) {
+    try {
+      Rebuild(object, build);
+    } catch (...) {
+      // Should the outer build go on without the item, it is not sound.
+      if (outer != nullptr) outer->read_unsound = true;
+      throw;
     }
   }
+  if (outer == nullptr) return;
+  // The outer build depends on the item's value (a variable's) and on
+  // whatever the item's attributes depend on.
+  outer->inputs.push_back(key);
+  outer->inputs.insert(outer->inputs.end(), build.inputs.begin(),
+                       build.inputs.end());
+  // An item whose build has not ended has not yet named all of its inputs,
+  // nor set all of its attributes.
+  if (build.in_progress || !build.sound) outer->read_unsound = true;
 }
 
 void MemoryHost::Rebuild(const std::shared_ptr<ItemObject>& object,
                          Build& build) {
   build.at = generation_;
   build.inputs.clear();
-  // Until the build ends normally its inputs are unknown.
-  build.after_any_change = true;
+  // Until the build ends normally it is not sound.
+  build.sound = false;
+  build.read_unsound = false;
   build.in_progress = true;
 
   // The build is the host's own: no trace, no read record, its own sink.
@@ -344,7 +354,7 @@ void MemoryHost::Rebuild(const std::shared_ptr<ItemObject>& object,
   std::sort(build.inputs.begin(), build.inputs.end());
   build.inputs.erase(std::unique(build.inputs.begin(), build.inputs.end()),
                      build.inputs.end());
-  build.after_any_change = false;
+  build.sound = !build.read_unsound;
 }
 
 void MemoryHost::SetValue(const std::string& name, Variant value) {

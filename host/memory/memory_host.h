@@ -180,16 +180,21 @@ class MemoryHost {
   struct Build {
     uint64_t at = 0;  // the generation it was made at
     std::vector<const HostObject*> inputs;
-    // Its inputs are not all known: it is made anew after any change.
-    bool after_any_change = false;
+    // The build ended normally and read no item whose build raised, had not
+    // ended (a cycle) or was itself unsound. Only a sound build is ever
+    // current: any other is made anew at the next request of its item.
+    bool sound = false;
+    // While in progress: it read an item whose build is not sound.
+    bool read_unsound = false;
     bool in_progress = false;
   };
 
   Ref<DDItem> Resolve(const Ref<DDItemRef>& ref, DDItemKind kind);
   // Builds the attributes of a device-instance item through the component,
-  // once, or anew when the value of a variable it read changed since, with
-  // neither the read trace nor the host call trace seeing it. A build that
-  // asks for another item takes that item's inputs as its own.
+  // once, or anew when the value of a variable it read changed since or the
+  // last build was not sound, with neither the read trace nor the host call
+  // trace seeing it. A build that raised raises again at the next request.
+  // A build that asks for another item takes that item's inputs as its own.
   void EnsureBuilt(const Ref<DDItem>& item);
   void EnsureBuilt(const std::shared_ptr<ItemObject>& object);
   void Rebuild(const std::shared_ptr<ItemObject>& object, Build& build);

@@ -5,7 +5,10 @@
 #include <functional>
 #include <iterator>
 
+#include "frame/com_object.h"
+#include "frame/data_model.h"
 #include "frame/test_support.h"
+#include "tools/json_dump.h"
 
 namespace torvelin {
 namespace {
@@ -224,6 +227,119 @@ TEST(MemoryHostTest, ABuildFollowsTheValuesItReadDirectlyOrThroughAnItem) {
   EXPECT_EQ(ReplyReference(host, 3, 4), "parMeasuredTemperature1");
   c.Set("variable_array_index", Variant::Integer(15));
   EXPECT_EQ(ReplyReference(host, 174, 2), parameter_15);
+}
+
+TEST(MemoryHostTest,
+     ABuildThatRaisedRaisesAtEveryRequestUntilTheValueIsMended) {
+  ComponentOnHost c;
+  Ref<Kernel> kernel = c.kernel();
+  // The limit is compared as a number while parLinTypeX_00 is built.
+  c.Set("parPressure1SensorLowLimit", Variant::String("x"));
+  for (int request = 0; request < 2; ++request) {
+    try {
+      kernel->GetVariable(VariableRef("parLinTypeX_00"));
+      FAIL() << "request " << request << " handed out a build that raised";
+    } catch (const HostError& error) {
+      EXPECT_EQ(error.number(), 13) << request;
+      EXPECT_EQ(error.description(), "Type mismatch") << request;
+    }
+  }
+  // Mended, the item answers as it does on a fresh host.
+  c.Set("parPressure1SensorLowLimit", Variant::Double(-1.5));
+  ComponentOnHost fresh;
+  fresh.Set("parPressure1SensorLowLimit", Variant::Double(-1.5));
+  const tools::Json mended = tools::ObjectJson(
+      kernel->GetVariable(VariableRef("parLinTypeX_00")).get());
+  EXPECT_EQ(
+      mended,
+      tools::ObjectJson(
+          fresh.kernel()->GetVariable(VariableRef("parLinTypeX_00")).get()));
+  EXPECT_TRUE(mended.contains("Handling(0)")) << mended.dump();
+  EXPECT_TRUE(mended["TypeSpec"].contains("MaxValue(0)")) << mended.dump();
+}
+
+// The component's data model, but for two variables whose builds ask for
+// each other (a cycle, which the component itself does not have): tag's
+// build asks for descriptor before it sets its label, and descriptor's build
+// labels itself by what it found of tag.
+class CyclicDataModel final : public ComObject<IDDDataModel> {
+ public:
+  HResult QueryInterface(const Guid& iid, void** object) override {
+    return Answer(iid, object, {IID_IDDDataModel});
+  }
+  ObjRef ComputeVarAttrs(KernelRef kernel, ModelRef model, std::string& name,
+                         ObjRef& obj) override {
+    if (name == "tag") {
+      kernel->GetVariable(VariableRef("descriptor"));
+      As<DDVariable>(obj)->Label = "tag, built";
+      return obj;
+    }
+    if (name == "descriptor") {
+      Ref<DDVariable> tag = kernel->GetVariable(VariableRef("tag"));
+      As<DDVariable>(obj)->Label =
+          tag->Label.is_set() ? "found tag built" : "found tag half-built";
+      return obj;
+    }
+    return inner_->ComputeVarAttrs(kernel, model, name, obj);
+  }
+
+#define TORVELIN_FORWARD(Result, Member)                             \
+  Result Member(KernelRef kernel, ModelRef model, std::string& name, \
+                ObjRef& obj) override {                              \
+    return inner_->Member(kernel, model, name, obj);                 \
+  }
+  TORVELIN_FORWARD(ObjRef, ComputeArrayAttrs)
+  TORVELIN_FORWARD(ObjRef, ComputeCmdAttrs)
+  TORVELIN_FORWARD(ObjRef, ComputeCollectionAttrs)
+  TORVELIN_FORWARD(ObjRef, ComputeEditDisplayAttrs)
+  TORVELIN_FORWARD(ObjRef, ComputeMenuAttrs)
+  TORVELIN_FORWARD(ObjRef, ComputeMethodAttrs)
+  TORVELIN_FORWARD(bool, ComputeMethodValidity)
+  TORVELIN_FORWARD(ObjRef, ComputeRefreshSpecifier)
+  TORVELIN_FORWARD(ObjRef, ComputeUnitSpecifier)
+  TORVELIN_FORWARD(ObjRef, ComputeVarType)
+  TORVELIN_FORWARD(bool, ComputeVarValidity)
+  TORVELIN_FORWARD(ObjRef, ComputeWriteAsOneSpecifier)
+#undef TORVELIN_FORWARD
+  void ExecuteMethodBody(KernelRef kernel, ModelRef model, std::string& name,
+                         ObjRef& obj, bool& in_abort) override {
+    inner_->ExecuteMethodBody(kernel, model, name, obj, in_abort);
+  }
+  Ref<OrderedCollection> GetCompilerAttrs() override {
+    return inner_->GetCompilerAttrs();
+  }
+#define TORVELIN_FORWARD(Member)                           \
+  void Member(ModelRef model, Ref<DDItemRefList> commands, \
+              Ref<DDItemRefList> relations) override {     \
+    inner_->Member(model, commands, relations);            \
+  }
+  TORVELIN_FORWARD(InitArrays)
+  TORVELIN_FORWARD(InitCommands)
+  TORVELIN_FORWARD(InitCollections)
+  TORVELIN_FORWARD(InitEditDisplays)
+  TORVELIN_FORWARD(InitMenus)
+  TORVELIN_FORWARD(InitMethods)
+  TORVELIN_FORWARD(InitRelations)
+  TORVELIN_FORWARD(InitVariables)
+#undef TORVELIN_FORWARD
+
+ private:
+  ~CyclicDataModel() override { inner_->Release(); }
+  IDDDataModel* inner_ = new DDDataModel();
+};
+
+TEST(MemoryHostTest, ABuildThatFoundAnItemHalfBuiltIsMadeAnewWhenAskedAgain) {
+  auto* model = new CyclicDataModel();
+  memory::MemoryHost host(model);
+  model->Release();
+  host.RegisterAll();
+  Ref<Kernel> kernel = host.kernel();
+  // Asked first, tag is still being built when descriptor's build asks for
+  // it.
+  EXPECT_EQ(kernel->GetVariable(VariableRef("tag"))->Label.get(), "tag, built");
+  EXPECT_EQ(kernel->GetVariable(VariableRef("descriptor"))->Label.get(),
+            "found tag built");
+  EXPECT_EQ(kernel->GetVariable(VariableRef("tag"))->Label.get(), "tag, built");
 }
 
 }  // namespace
