@@ -63,8 +63,8 @@ General options:
   --help            Prints this text.
 
 Exit status: 0 on success; 1 when the module cannot be loaded, a request
-fails or a run ends in a host error; 2 for a malformed command line or
-script, or an unknown item or method name.
+fails, a run ends in a host error or the output cannot be written; 2 for a
+malformed command line or script, or an unknown item or method name.
 )";
 
 namespace {
@@ -383,12 +383,12 @@ int RunGuarded(std::ostream& err, const std::function<int()>& body) {
     err << "torvelin-host: " << error.what() << "\n";
     return kExitFailure;
   } catch (const HostError& error) {
-    err << "torvelin-host: " << EscapeText(error.source(), 200) << ": "
-        << EscapeText(error.description(), 200) << " (error " << error.number()
+    err << "torvelin-host: " << Excerpt(error.source(), 200) << ": "
+        << Excerpt(error.description(), 200) << " (error " << error.number()
         << ")\n";
     return kExitFailure;
   } catch (const std::exception& error) {
-    err << "torvelin-host: internal error: " << EscapeText(error.what(), 200)
+    err << "torvelin-host: internal error: " << Excerpt(error.what(), 200)
         << "\n";
     return kExitFailure;
   } catch (...) {
@@ -443,6 +443,7 @@ std::optional<CommandLine> ParseCommandLine(
   CommandLine line;
   line.module = DefaultModulePath();
   std::vector<std::string_view> given;
+  bool method_given = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto next = [&]() -> const std::string* {
@@ -494,9 +495,14 @@ std::optional<CommandLine> ParseCommandLine(
     } else if (line.command.empty() && !arg.starts_with("-") &&
                (arg == "identity" || arg == "dump" || arg == "run")) {
       line.command = arg;
-    } else if (line.command == "run" && line.method.empty() &&
+    } else if (line.command == "run" && !method_given &&
                !arg.starts_with("-")) {
+      if (arg.empty()) {
+        err << "torvelin-host: run needs a method name\n";
+        return std::nullopt;
+      }
       line.method = arg;
+      method_given = true;
     } else {
       err << "torvelin-host: unknown argument " << QuoteArgument(arg)
           << "; see torvelin-host --help\n";
@@ -542,12 +548,18 @@ int RunParsed(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 int RunHost(const std::vector<std::string>& args, std::ostream& out,
             std::ostream& err) {
-  return RunGuarded(err, [&] {
+  const int status = RunGuarded(err, [&] {
     const std::optional<CommandLine> line = ParseCommandLine(args, out, err);
     if (!line) return kExitUsage;
     if (line->command.empty()) return 0;  // --help
     return RunParsed(*line, out, err);
   });
+  // Output that did not reach its file is no success.
+  if (!out.flush()) {
+    err << "torvelin-host: cannot write the output\n";
+    return kExitFailure;
+  }
+  return status;
 }
 
 }  // namespace torvelin::tools

@@ -35,6 +35,8 @@ struct CommandLine {
 };
 
 // Runs the command line (without the program name); returns the exit status.
+// Output that cannot be written ends the command at the first failed write,
+// with a message on err and status 1.
 int RunHost(const std::vector<std::string>& args, std::ostream& out,
             std::ostream& err);
 

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <streambuf>
 
 #include <gtest/gtest.h>
 
@@ -367,6 +369,114 @@ TEST(HostCliInputTest, MessagesAboutAScriptQuoteItShortAndEscaped) {
       EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f))
           << "byte " << int{byte} << " in " << run.err;
     }
+  }
+}
+
+TEST(HostCliInputTest, EveryMessageThatQuotesACutExcerptMarksTheCut) {
+  ScratchFolder folder;
+  const std::string x61(61, 'x');
+  const std::string x60 = "\"" + std::string(60, 'x') + "\"...";
+  const std::string long_path = (folder.path() / x61).string();
+  auto script = [&](const std::string& text) {
+    const fs::path path = folder.path() / "cut.json";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return RunWithModule({"run", "loop_test", "--script", path.string()}).err;
+  };
+  auto guarded = [](const std::function<int()>& body) {
+    std::ostringstream err;
+    RunGuarded(err, body);
+    return err.str();
+  };
+  const std::string digits(70, '7');
+  const struct {
+    const char* what;
+    std::string err;
+    std::string excerpt;
+  } cases[] = {
+      {"an unknown argument", RunArgs({x61}).err, x60},
+      {"an unknown item", RunWithModule({"dump", "--item", x61}).err, x60},
+      {"an unknown variable", RunWithModule({"dump", "--set", x61 + "=1"}).err,
+       x60},
+      {"a malformed --set", RunArgs({"dump", "--set", x61 + "=+1"}).err, x60},
+      {"an unknown method", RunWithModule({"run", x61}).err, x60},
+      {"a module that is no file", RunArgs({"--module", x61, "identity"}).err,
+       x60},
+      {"a script that is no file",
+       RunWithModule({"run", "loop_test", "--script", long_path}).err,
+       "\"" + long_path.substr(0, 60) + "\"..."},
+      {"a token of a syntax fault", script("{\"user\": [\"" + x61),
+       "\"\\\"" + std::string(59, 'x') + "\"..."},
+      {"a number out of range", script("{\"user\": [" + digits + "e999]}"),
+       "\"" + digits.substr(0, 60) + "\"..."},
+      {"a whole number out of range", script("{\"user\": [" + digits + "]}"),
+       "\"" + digits.substr(0, 60) + "\"..."},
+      {"a key given twice", script("{\"" + x61 + "\": 1, \"" + x61 + "\": 1}"),
+       x60},
+      {"an unknown key", script("{\"" + x61 + "\": 1}"), x60},
+      {"an unknown key of a reply",
+       script(R"({"device": [{"command": 1, "reply": {")" + x61 +
+              R"(": 1}}]})"),
+       x60},
+      {"an unknown key of an answer",
+       script("{\"user\": [{\"" + x61 + "\": 1}]}"), x60},
+      {"a host error's source and description", guarded([&]() -> int {
+         throw HostError(5, std::string(201, 's'), std::string(201, 'd'));
+       }),
+       std::string(200, 's') + "...: " + std::string(200, 'd') +
+           "... (error 5)"},
+      {"an exception's account", guarded([&]() -> int {
+         throw std::runtime_error(std::string(201, 'e'));
+       }),
+       std::string(200, 'e') + "...\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(c.err.find(c.excerpt), std::string::npos)
+        << c.what << ": " << c.err;
+  }
+}
+
+TEST(HostCliInputTest, PrintedTextsEscapeEveryControlCharacter) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b", R"("\u001b")"},
+      {"\x7f", R"("\u007f")"},
+      {"\xc2\x80", R"("\u0080")"},
+      {"\xc2\x9f", R"("\u009f")"},
+      {"a\xc2\x9b"
+       "b",
+       R"("a\u009bb")"},
+      // What is not a control stays as it is: a no-break space, a letter, a
+      // character whose UTF-8 holds the bytes 0x7F or 0xC2 nowhere.
+      {"\xc2\xa0", "\"\xc2\xa0\""},
+      {"\xc3\xa9", "\"\xc3\xa9\""},
+      {"\xe2\x80\x9c", "\"\xe2\x80\x9c\""},
+      // Bytes that are not UTF-8 are replaced first, never escaped as C1.
+      {"\xc2", "\"\xef\xbf\xbd\""},
+  };
+  for (const auto& [text, printed] : cases) {
+    EXPECT_EQ(JsonText(Json(text), -1), printed) << printed;
+    EXPECT_EQ(JsonText(Json::object({{text, 1}}), -1), "{" + printed + ":1}");
+  }
+}
+
+// A stream buffer of a full disk: every write fails.
+class FullBuffer final : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(HostCliInputTest, OutputThatFailsIsOneMessageAndStatusOne) {
+  const std::vector<std::string> commands[] = {{"--help"},
+                                               {"identity"},
+                                               {"dump", "--item", "tag"},
+                                               {"run", "loop_test"}};
+  for (std::vector<std::string> args : commands) {
+    args.insert(args.begin(), {"--module", TORVELIN_MODULE_PATH});
+    FullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(RunHost(args, out, err), 1) << args[2];
+    EXPECT_EQ(err.str(), "torvelin-host: cannot write the output\n");
   }
 }
 

@@ -2,11 +2,14 @@
 // abort, files that would block it or never end, and output that cannot be
 // written. Each case must end by itself with a message and a documented exit
 // status.
+#include <elf.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,164 @@ TEST_F(HostProgramTest, OutputThatCannotBeWrittenIsNoSuccess) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot write the output"), std::string::npos)
       << run.err;
+}
+
+TEST_F(HostProgramTest, OutputThatFailsEndsTheRunsAtItsFirstWrite) {
+  // Without the first failed write ending it, the command would make every
+  // run first, for minutes.
+  const ProgramRun run = Host(
+      {"run", "ReadTableFromDevice_00", "--repeat", "100000"}, "/dev/full");
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "torvelin-host: cannot write the output\n");
+}
+
+TEST_F(HostProgramTest, ControlCharactersInPrintedTextsAreJsonEscapes) {
+  const ProgramRun run =
+      Host({"run", "write_operating_mode", "--set",
+            "parOperatingMode=\"\x7f\xc2\x9b\x1b\xc2\xa0\""});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(R"("\u007f\u009b\u001b)"
+                         "\xc2\xa0\""),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find('\x7f'), std::string::npos);
+  EXPECT_EQ(run.out.find("\xc2\x9b"), std::string::npos);
+}
+
+// The built module's bytes, to damage.
+class ModuleBytes {
+ public:
+  explicit ModuleBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+
+  template <class T>
+  T Get(size_t at) const {
+    T value;
+    std::memcpy(&value, bytes_.data() + at, sizeof value);
+    return value;
+  }
+  template <class T>
+  void Put(size_t at, const T& value) {
+    std::memcpy(bytes_.data() + at, &value, sizeof value);
+  }
+  // Where the program header of the dynamic segment is.
+  size_t DynamicHeader() const {
+    const auto header = Get<Elf64_Ehdr>(0);
+    for (size_t i = 0; i < header.e_phnum; ++i) {
+      const size_t at = header.e_phoff + i * sizeof(Elf64_Phdr);
+      if (Get<Elf64_Phdr>(at).p_type == PT_DYNAMIC) return at;
+    }
+    return 0;
+  }
+  // Calls edit with every entry of the dynamic segment, DT_NULL included.
+  void EditDynamic(const std::function<void(Elf64_Dyn&)>& edit) {
+    const auto dynamic = Get<Elf64_Phdr>(DynamicHeader());
+    for (size_t i = 0; i < dynamic.p_filesz / sizeof(Elf64_Dyn); ++i) {
+      const size_t at = dynamic.p_offset + i * sizeof(Elf64_Dyn);
+      auto entry = Get<Elf64_Dyn>(at);
+      edit(entry);
+      Put(at, entry);
+    }
+  }
+  // The value of the first entry of tag.
+  uint64_t Value(int64_t tag) {
+    uint64_t value = 0;
+    bool found = false;
+    EditDynamic([&](Elf64_Dyn& entry) {
+      if (entry.d_tag == tag && !found) value = entry.d_un.d_val;
+      found = found || entry.d_tag == tag;
+    });
+    return value;
+  }
+  // Every entry of tag gets value.
+  void Set(int64_t tag, uint64_t value) {
+    EditDynamic([&](Elf64_Dyn& entry) {
+      if (entry.d_tag == tag) entry.d_un.d_val = value;
+    });
+  }
+  // Every entry of tag becomes one the loader ignores.
+  void Drop(int64_t tag) {
+    EditDynamic([&](Elf64_Dyn& entry) {
+      if (entry.d_tag == tag) entry.d_tag = DT_DEBUG;
+    });
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+TEST_F(HostProgramTest, ADamagedModuleIsRefusedBeforeTheLoaderReadsIt) {
+  const std::string module =
+      program_run_internal::ReadWhole(TORVELIN_MODULE_PATH);
+  ASSERT_GT(module.size(), 4096u);
+  const struct {
+    const char* what;
+    std::function<void(ModuleBytes&)> damage;
+    const char* message;
+  } cases[] = {
+      {"its dynamic segment zeroed",
+       [](ModuleBytes& m) {
+         const auto dynamic = m.Get<Elf64_Phdr>(m.DynamicHeader());
+         for (size_t i = 0; i < dynamic.p_filesz; ++i) {
+           m.Put(dynamic.p_offset + i, '\0');
+         }
+       },
+       "no string table"},
+      {"its string table past the end of the file",
+       [&](ModuleBytes& m) { m.Set(DT_STRTAB, module.size() + 0x100000); },
+       "the string table lies outside the file"},
+      {"no DT_NULL", [](ModuleBytes& m) { m.Drop(DT_NULL); },
+       "the dynamic segment does not end with DT_NULL"},
+      {"a relocation table longer than its segment",
+       [](ModuleBytes& m) { m.Set(DT_RELASZ, uint64_t{1} << 40); },
+       "DT_RELA lies outside its loadable segment"},
+      {"its procedure linkage relocations past the file",
+       [&](ModuleBytes& m) { m.Set(DT_JMPREL, module.size()); },
+       "DT_JMPREL lies outside its loadable segment"},
+      {"a relocation table without its size",
+       [](ModuleBytes& m) { m.Drop(DT_RELRSZ); }, "DT_RELR without its size"},
+      {"no hash table",
+       [](ModuleBytes& m) {
+         m.Drop(DT_GNU_HASH);
+         m.Drop(DT_HASH);
+       },
+       "no hash table"},
+      {"a hash table past the file",
+       [&](ModuleBytes& m) { m.Set(DT_GNU_HASH, module.size() - 8); },
+       "the hash table lies outside the file"},
+      {"a needed name past the string table",
+       [](ModuleBytes& m) { m.Set(DT_NEEDED, m.Value(DT_STRSZ)); },
+       "a name lies past the string table"},
+      {"its dynamic segment apart from its loadable segment",
+       [](ModuleBytes& m) {
+         auto header = m.Get<Elf64_Phdr>(m.DynamicHeader());
+         header.p_offset -= 16;
+         m.Put(m.DynamicHeader(), header);
+       },
+       "the dynamic segment lies outside its loadable segment"},
+  };
+  const std::string path = (folder_ / "Torvelin.dll").string();
+  const auto identity = [&] {
+    return RunProgram(TORVELIN_HOST_PROGRAM, {"--module", path, "identity"});
+  };
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << module;
+  EXPECT_EQ(identity().status, 0);
+  for (const auto& c : cases) {
+    ModuleBytes damaged(module);
+    c.damage(damaged);
+    ASSERT_EQ(damaged.bytes().size(), module.size());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged.bytes();
+    const ProgramRun run = identity();
+    EXPECT_EQ(run.signal, 0) << c.what;
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_NE(run.err.find(std::string("a damaged shared object (") +
+                           c.message + ")"),
+              std::string::npos)
+        << c.what << ": " << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.what;
+  }
 }
 
 }  // namespace

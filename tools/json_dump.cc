@@ -73,7 +73,32 @@ Json ObjectJson(const HostObject* object) {
 }
 
 std::string JsonText(const Json& doc, int indent) {
-  return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
+  std::string text =
+      doc.dump(indent, ' ', false, Json::error_handler_t::replace);
+  // The dump escapes the C0 controls only; DEL and the C1 controls get the
+  // same escapes. In the well-formed UTF-8 it writes, these bytes occur only
+  // in texts: DEL as 0x7F, U+0080 to U+009F as 0xC2 0x80 to 0xC2 0x9F (0xC2
+  // is never a continuation byte).
+  if (text.find_first_of("\x7f\xc2") == std::string::npos) return text;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size() + 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next =
+        i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (byte == 0x7F) {
+      out += "\\u007f";
+    } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      out += "\\u00";
+      out += kHex[next >> 4];
+      out += kHex[next & 0x0F];
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 }  // namespace torvelin::tools

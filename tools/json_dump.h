@@ -17,8 +17,9 @@ Json VariantJson(const Variant& value);
 // inside another object as its reference.
 Json ObjectJson(const HostObject* object);
 
-// A document as the host prints it: indented by indent, and every text that
-// is not UTF-8 shown with each ill-formed byte sequence replaced by U+FFFD.
+// A document as the host prints it: indented by indent, every text that is
+// not UTF-8 shown with each ill-formed byte sequence replaced by U+FFFD, and
+// every control character (C0, DEL and C1) written as a \u escape.
 std::string JsonText(const Json& doc, int indent = 2);
 
 }  // namespace torvelin::tools

@@ -14,10 +14,5 @@ int main(int argc, char** argv) {
     std::cerr << "torvelin-host: internal error\n";
     return torvelin::tools::kExitFailure;
   }
-  // Output that did not reach its file is no success.
-  if (!std::cout.flush()) {
-    std::cerr << "torvelin-host: cannot write the output\n";
-    return torvelin::tools::kExitFailure;
-  }
   return status;
 }

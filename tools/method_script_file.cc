@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/json_dump.h"
 #include "tools/quoting.h"
@@ -32,7 +34,7 @@ void OnlyKeys(const Json& object, const std::string& where,
     bool known = false;
     for (std::string_view k : keys) known = known || key == k;
     if (!known) {
-      Fail(where, "unknown key \"" + EscapeText(key, kQuotedCharacters) + "\"");
+      Fail(where, "unknown key " + QuoteText(key));
     }
   }
 }
@@ -199,38 +201,110 @@ PromptAnswer UserAnswer(const Json& entry, const std::string& where) {
     answer.value = Value(entry["value"], where + ".value");
     return answer;
   }
-  Fail(where, "unknown key \"" +
-                  EscapeText(entry.begin().key(), kQuotedCharacters) + "\"");
+  Fail(where, "unknown key " + QuoteText(entry.begin().key()));
 }
 
-// Where a text stops being one JSON document, as "line L, column C: what",
-// with at most kQuotedCharacters characters of the offending text, escaped;
-// nullopt when it is one. A number too large for a double is a fault too.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The line and column of the byte before position (both from 1): where the
+// parser stands after reading that byte.
+std::string Where(const std::string& text, std::size_t position) {
+  const size_t end = std::min(position, text.size());
+  size_t line = 1;
+  size_t line_start = 0;
+  for (size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " +
+         std::to_string(position - line_start);
+}
+
+// Where the key or the number of that ordinal (from 0, in the order of the
+// text) ends in a well-formed JSON text, as a position for Where.
+std::size_t TokenEnd(const std::string& text, bool key, size_t ordinal) {
+  size_t seen = 0;
+  for (size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    if (c == '"') {
+      size_t end = at + 1;
+      while (end < text.size() && text[end] != '"') {
+        end += text[end] == '\\' ? 2 : 1;
+      }
+      ++end;  // past the closing quote
+      size_t next = end;
+      while (next < text.size() && (text[next] == ' ' || text[next] == '\t' ||
+                                    text[next] == '\n' || text[next] == '\r')) {
+        ++next;
+      }
+      const bool is_key = next < text.size() && text[next] == ':';
+      if (key && is_key && seen++ == ordinal) return end;
+      at = end;
+    } else if (c == '-' || IsDigit(c)) {
+      size_t end = at;
+      while (end < text.size() &&
+             (IsDigit(text[end]) || text[end] == '-' || text[end] == '+' ||
+              text[end] == '.' || text[end] == 'e' || text[end] == 'E')) {
+        ++end;
+      }
+      if (!key && seen++ == ordinal) return end;
+      at = end;
+    } else {
+      ++at;
+    }
+  }
+  return text.size();
+}
+
+// Where a text stops being one JSON document of a script, as "line L,
+// column C: what", with at most kQuotedCharacters characters of the
+// offending text, escaped; nullopt when it is one. A number too large for a
+// double or a whole number too wide for 64 bits is a fault too, and so is a
+// key given twice in one object.
 class SyntaxCheck final : public nlohmann::json_sax<Json> {
  public:
   explicit SyntaxCheck(const std::string& text) : text_(text) {}
 
   bool null() override { return true; }
   bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool number_integer(number_integer_t) override { return Number(); }
+  bool number_unsigned(number_unsigned_t) override { return Number(); }
+  bool number_float(number_float_t, const string_t& raw) override {
+    const size_t ordinal = numbers_;
+    if (!Number()) return false;
+    // The parser takes a whole number beyond 64 bits for a double; the
+    // script's rule refuses it as out of range.
+    if (raw.find_first_of(".eE") != string_t::npos) return true;
+    fault_ = Where(text_, TokenEnd(text_, false, ordinal)) +
+             ": number out of range at " + QuoteText(raw);
+    return false;
+  }
   bool string(string_t&) override { return true; }
   bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
+  bool start_object(std::size_t) override {
+    keys_.emplace_back();
+    return true;
+  }
+  bool key(string_t& key) override {
+    const size_t ordinal = key_count_++;
+    if (keys_.back().insert(key).second) return true;
+    fault_ = Where(text_, TokenEnd(text_, true, ordinal)) + ": the key " +
+             QuoteText(key) + " is given twice in one object";
+    return false;
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return true;
+  }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
 
   bool parse_error(std::size_t position, const std::string& last_token,
                    const nlohmann::detail::exception& ex) override {
-    std::string fault = Where(position) + ": " + What(ex, last_token);
-    if (!last_token.empty()) {
-      bool cut = false;
-      fault += " at \"" + EscapeText(last_token, kQuotedCharacters, &cut) +
-                "\"" + (cut ? "..." : "");
-    }
+    std::string fault = Where(text_, position) + ": " + What(ex, last_token);
+    if (!last_token.empty()) fault += " at " + QuoteText(last_token);
     fault_ = std::move(fault);
     return false;
   }
@@ -238,19 +312,9 @@ class SyntaxCheck final : public nlohmann::json_sax<Json> {
   const std::optional<std::string>& fault() const { return fault_; }
 
  private:
-  // The line and column of the byte at position (both from 1).
-  std::string Where(std::size_t position) const {
-    const size_t end = std::min(position, text_.size());
-    size_t line = 1;
-    size_t line_start = 0;
-    for (size_t i = 0; i < end; ++i) {
-      if (text_[i] == '\n') {
-        ++line;
-        line_start = i + 1;
-      }
-    }
-    return "line " + std::to_string(line) + ", column " +
-           std::to_string(position - line_start);
+  bool Number() {
+    ++numbers_;
+    return true;
   }
 
   // The parser's own account, without its copy of the offending text.
@@ -272,10 +336,18 @@ class SyntaxCheck final : public nlohmann::json_sax<Json> {
   }
 
   const std::string& text_;
+  size_t numbers_ = 0;
+  size_t key_count_ = 0;
+  std::vector<std::set<std::string>> keys_;  // of each object open
   std::optional<std::string> fault_;
 };
 
 std::optional<std::string> JsonSyntaxFault(const std::string& text) {
+  // The parser takes a NUL byte for the end of its input and would ignore
+  // whatever follows.
+  if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+    return Where(text, nul + 1) + ": a NUL byte, which JSON does not allow";
+  }
   SyntaxCheck check(text);
   if (Json::sax_parse(text, &check)) return std::nullopt;
   return check.fault() ? check.fault() : std::optional<std::string>("not JSON");
@@ -304,11 +376,18 @@ std::optional<MethodScript> ParseMethodScript(const std::string& text,
       script.handling = Handling(doc["handling"], "handling");
     }
     if (doc.contains("language")) {
-      if (!doc["language"].is_string() ||
-          doc["language"].get<std::string>().size() != 2) {
+      const Json& language = doc["language"];
+      const auto ascii_letter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      };
+      if (!language.is_string() ||
+          language.get_ref<const std::string&>().size() != 2 ||
+          !std::all_of(language.get_ref<const std::string&>().begin(),
+                       language.get_ref<const std::string&>().end(),
+                       ascii_letter)) {
         Fail("language", "expected a two-letter language tag such as \"de\"");
       }
-      script.language = doc["language"].get<std::string>();
+      script.language = language.get<std::string>();
     }
     if (doc.contains("device")) {
       const Json& device = doc["device"];

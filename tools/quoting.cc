@@ -81,6 +81,22 @@ std::string EscapeText(std::string_view text, size_t max_characters,
   return out;
 }
 
+std::string QuoteText(std::string_view text, size_t max_characters) {
+  bool cut = false;
+  std::string out = "\"";
+  out += EscapeText(text, max_characters, &cut);
+  out += '"';
+  if (cut) out += "...";
+  return out;
+}
+
+std::string Excerpt(std::string_view text, size_t max_characters) {
+  bool cut = false;
+  std::string out = EscapeText(text, max_characters, &cut);
+  if (cut) out += "...";
+  return out;
+}
+
 std::string QuoteArgument(std::string_view argument) {
   const size_t equals = argument.find('=');
   bool cut = false;

@@ -18,6 +18,16 @@ inline constexpr size_t kQuotedCharacters = 60;
 // ("..." after the quote when cut), escaped as EscapeText does.
 std::string QuoteArgument(std::string_view argument);
 
+// text as a message quotes it: in double quotes, escaped as EscapeText does,
+// at most max_characters characters of it, and "..." after the quote when it
+// was cut.
+std::string QuoteText(std::string_view text,
+                      size_t max_characters = kQuotedCharacters);
+
+// text as a message repeats it unquoted: escaped as EscapeText does, at most
+// max_characters characters of it, and "..." after it when it was cut.
+std::string Excerpt(std::string_view text, size_t max_characters);
+
 // text with backslash, double quote, control characters (C0, DEL, C1) and
 // bytes that are not part of a well-formed UTF-8 character written as \\,
 // \", \xNN (one escape a byte); at most max_characters characters of text

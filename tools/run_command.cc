@@ -166,8 +166,11 @@ int RunMethodCommand(const CommandLine& options, std::ostream& out,
 
   // One document, {"method": ..., "runs": [...]}, written run by run as each
   // ends, exactly as the whole document indented by two would print.
+  // The first write that fails ends the command: no run is made for output
+  // that cannot be written.
   out << "{\n  \"method\": " << JsonText(Json(options.method))
       << ",\n  \"runs\": [\n";
+  if (!out.flush()) return kExitFailure;
   bool failed = false;
   for (long i = 0; i < options.repeat; ++i) {
     const memory::MethodRunResult result =
@@ -175,6 +178,7 @@ int RunMethodCommand(const CommandLine& options, std::ostream& out,
     failed = failed || result.error.has_value();
     if (i > 0) out << ",\n";
     out << RunEntryText(MethodRunJson(result));
+    if (!out.flush()) return kExitFailure;
   }
   out << "\n  ]\n}\n";
   return failed ? kExitFailure : 0;

@@ -15,8 +15,10 @@ namespace torvelin::tools {
 
 // Runs `run METHOD [--set NAME=VALUE]... [--script FILE] [--repeat N]` as
 // the parsed command line says, printing each run's record as it ends.
-// Returns the exit status: 0, 1 when the module does not load or a run ended
-// in a host error, 2 for a malformed script or an unknown method.
+// Returns the exit status: 0, 1 when the module does not load, a run ended
+// in a host error or a write failed (the first failed write ends the
+// command, before any further run), 2 for a malformed script or an unknown
+// method.
 int RunMethodCommand(const CommandLine& options, std::ostream& out,
                      std::ostream& err);
 

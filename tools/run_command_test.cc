@@ -187,6 +187,54 @@ TEST(RunCommandTest, RefusesAMalformedScriptNamingTheLineOrTheKey) {
   }
 }
 
+TEST(RunCommandTest, TakesAScriptWholeOrRefusesIt) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      // Nothing after a NUL byte is ignored.
+      {std::string(R"({"device":[]})") + '\0' + "garbage",
+       "line 1, column 14: a NUL byte"},
+      {std::string("{\n  \"user\": [\"o") + '\0' + "k\"]\n}",
+       "line 2, column 14: a NUL byte"},
+      // Whole numbers follow the one number rule, however wide.
+      {R"({"user": [{"value": 18446744073709551616}]})",
+       "line 1, column 40: number out of range at \"18446744073709551616\""},
+      {"{\"device\": [{\"command\": 48,\n  \"reply\": {\"values\": "
+       "[-9223372036854775809]}}]}",
+       "line 2, column 43: number out of range at \"-9223372036854775809\""},
+      {R"({"user": [{"select": 99999999999999999999999}]})",
+       "number out of range"},
+      {R"({"user": [{"select": 9223372036854775808}]})",
+       "user[0].select: expected a number from"},
+      // A key is given once.
+      {R"({"device": [{"command": 999, "command": 174, "reply": {}}]})",
+       "line 1, column 38: the key \"command\" is given twice in one object"},
+      {"{\"user\": [],\n \"user\": []}",
+       "line 2, column 7: the key \"user\" is given twice in one object"},
+      {R"({"device": [{"command": 48, "reply": {"values": [], "\u0076alues": []}}]})",
+       "the key \"values\" is given twice"},
+      // A language is two ASCII letters.
+      {R"({"language": "é"})", "language: expected a two-letter"},
+      {R"({"language": "d\u0000"})", "language: expected a two-letter"},
+      {R"({"language": "d1"})", "language: expected a two-letter"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = ScriptFile("whole.json", c.text);
+    const RunResult run = Host({"run", "loop_test", "--script", path});
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.message;
+  }
+  // Keys of the same name in different objects, and a tag of two letters in
+  // either case, are well-formed.
+  std::string error;
+  EXPECT_TRUE(ParseMethodScript(R"({"language": "De", "device": [
+      {"command": 1, "reply": {}}, {"command": 2, "reply": {}}]})",
+                                error))
+      << error;
+}
+
 TEST(RunCommandTest, RefusesAnUnknownMethodAndABadCommandLine) {
   const RunResult unknown = Host({"run", "no_such_method"});
   EXPECT_NE(unknown.status, 0);
@@ -194,6 +242,15 @@ TEST(RunCommandTest, RefusesAnUnknownMethodAndABadCommandLine) {
             std::string::npos);
   EXPECT_NE(Host({"run", "tag"}).status, 0);  // a variable, not a method
   EXPECT_EQ(Host({"run"}).status, 2);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"run", ""},
+        std::vector<std::string>{"run", "", "loop_test"},
+        std::vector<std::string>{"--repeat", "2", "run", "", "loop_test"}}) {
+    const RunResult empty = Host(args);
+    EXPECT_EQ(empty.status, 2) << args.size();
+    EXPECT_NE(empty.err.find("run needs a method name"), std::string::npos);
+    EXPECT_TRUE(empty.out.empty());
+  }
   EXPECT_EQ(Host({"run", "loop_test", "--repeat", "0"}).status, 2);
   EXPECT_EQ(Host({"run", "loop_test", "--set", "no_such_variable=1"}).status,
             2);
