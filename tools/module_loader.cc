@@ -126,13 +126,23 @@ bool ForEachDynamic(const Image& image, const Elf64_Phdr& dynamic,
   return false;
 }
 
+// Reads the words at address of the image, when the file backs them; the
+// file offset they were read at, or nullopt.
+template <size_t N>
+std::optional<uint64_t> ReadWords(const Image& image, uint64_t address,
+                                  uint32_t (&words)[N]) {
+  const std::optional<uint64_t> at = image.Backed(address, sizeof words);
+  if (!at || !image.Read(words, sizeof words, *at)) return std::nullopt;
+  return at;
+}
+
 // How many symbols a hash table at address says the symbol table holds (its
 // chain count), or nullopt when the table is not whole in the file or names
 // a symbol past its own count.
 std::optional<uint64_t> HashSymbols(const Image& image, uint64_t address) {
   uint32_t header[2];
-  const std::optional<uint64_t> at = image.Backed(address, sizeof header);
-  if (!at || !image.Read(header, sizeof header, *at)) return std::nullopt;
+  const std::optional<uint64_t> at = ReadWords(image, address, header);
+  if (!at) return std::nullopt;
   const uint64_t buckets = header[0];
   const uint64_t chains = header[1];
   if (buckets == 0 ||
@@ -155,8 +165,8 @@ std::optional<uint64_t> HashSymbols(const Image& image, uint64_t address) {
 // bucket's chain), or nullopt when the table is not whole in the file.
 std::optional<uint64_t> GnuHashSymbols(const Image& image, uint64_t address) {
   uint32_t header[4];
-  const std::optional<uint64_t> at = image.Backed(address, sizeof header);
-  if (!at || !image.Read(header, sizeof header, *at)) return std::nullopt;
+  const std::optional<uint64_t> at = ReadWords(image, address, header);
+  if (!at) return std::nullopt;
   const uint64_t buckets = header[0];
   const uint64_t first_symbol = header[1];
   const uint64_t bloom_words = header[2];
