@@ -198,7 +198,8 @@ class MemoryHost {
   void EnsureBuilt(const Ref<DDItem>& item);
   void EnsureBuilt(const std::shared_ptr<ItemObject>& object);
   void Rebuild(const std::shared_ptr<ItemObject>& object, Build& build);
-  // True when no input of the build changed since it was made.
+  // True when the build is sound and no input of it changed since it was
+  // made.
   bool Current(const Build& build) const;
 
   IDDDataModel* data_model_;

@@ -12,56 +12,76 @@ Ref<HostObject> Fresh(const Ref<DDItemRef>& ref) {
   return object;
 }
 
-}  // namespace
-
-Ref<HostObject> FreshObject(const Ref<DDItemRef>& ref) {
-  switch (static_cast<DDItemKind>(ref->Kind())) {
+// Calls visit with a null pointer of the class of a kind's items; answers
+// otherwise for a kind without a class.
+template <class Visit, class Result>
+Result WithItemClass(int32_t kind, Visit visit, Result otherwise) {
+  switch (static_cast<DDItemKind>(kind)) {
     case DDItemKind::VARIABLE:
-      return Fresh<DDVariable>(ref);
+      return visit(static_cast<DDVariable*>(nullptr));
     case DDItemKind::COMMAND:
-      return Fresh<DDHartCommand>(ref);
+      return visit(static_cast<DDHartCommand*>(nullptr));
     case DDItemKind::MENU:
-      return Fresh<DDMenu>(ref);
+      return visit(static_cast<DDMenu*>(nullptr));
     case DDItemKind::METHOD:
-      return Fresh<DDMethod>(ref);
+      return visit(static_cast<DDMethod*>(nullptr));
     case DDItemKind::REFRESH:
-      return Fresh<DDRefreshRelation>(ref);
+      return visit(static_cast<DDRefreshRelation*>(nullptr));
     case DDItemKind::UNIT:
-      return Fresh<DDUnitRelation>(ref);
+      return visit(static_cast<DDUnitRelation*>(nullptr));
     case DDItemKind::ITEM_ARRAY:
-      return Fresh<DDItemArray>(ref);
+      return visit(static_cast<DDItemArray*>(nullptr));
     case DDItemKind::COLLECTION:
-      return Fresh<DDItemCollection>(ref);
+      return visit(static_cast<DDItemCollection*>(nullptr));
     case DDItemKind::EDIT_DISPLAY:
     case DDItemKind::WRITE_AS_ONE:
       break;
+  }
+  return otherwise;
+}
+
+using AttributeRequest = Ref<HostObject> (IDDDataModel::*)(
+    Ref<Kernel>, Ref<ComponentModel>, std::string&, Ref<HostObject>&);
+
+// The attribute request of a kind's items.
+AttributeRequest AttributesOf(int32_t kind) {
+  switch (static_cast<DDItemKind>(kind)) {
+    case DDItemKind::VARIABLE:
+      return &IDDDataModel::ComputeVarAttrs;
+    case DDItemKind::COMMAND:
+      return &IDDDataModel::ComputeCmdAttrs;
+    case DDItemKind::MENU:
+      return &IDDDataModel::ComputeMenuAttrs;
+    case DDItemKind::METHOD:
+      return &IDDDataModel::ComputeMethodAttrs;
+    case DDItemKind::REFRESH:
+      return &IDDDataModel::ComputeRefreshSpecifier;
+    case DDItemKind::UNIT:
+      return &IDDDataModel::ComputeUnitSpecifier;
+    case DDItemKind::ITEM_ARRAY:
+      return &IDDDataModel::ComputeArrayAttrs;
+    case DDItemKind::COLLECTION:
+      return &IDDDataModel::ComputeCollectionAttrs;
+    case DDItemKind::EDIT_DISPLAY:
+      return &IDDDataModel::ComputeEditDisplayAttrs;
+    case DDItemKind::WRITE_AS_ONE:
+      return &IDDDataModel::ComputeWriteAsOneSpecifier;
   }
   return nullptr;
 }
 
+}  // namespace
+
+Ref<HostObject> FreshObject(const Ref<DDItemRef>& ref) {
+  return WithItemClass(
+      ref->Kind(),
+      [&]<class Item>(Item*) { return Fresh<Item>(ref); },
+      Ref<HostObject>());
+}
+
 size_t FreshObjectSize(int32_t kind) {
-  switch (static_cast<DDItemKind>(kind)) {
-    case DDItemKind::VARIABLE:
-      return sizeof(DDVariable);
-    case DDItemKind::COMMAND:
-      return sizeof(DDHartCommand);
-    case DDItemKind::MENU:
-      return sizeof(DDMenu);
-    case DDItemKind::METHOD:
-      return sizeof(DDMethod);
-    case DDItemKind::REFRESH:
-      return sizeof(DDRefreshRelation);
-    case DDItemKind::UNIT:
-      return sizeof(DDUnitRelation);
-    case DDItemKind::ITEM_ARRAY:
-      return sizeof(DDItemArray);
-    case DDItemKind::COLLECTION:
-      return sizeof(DDItemCollection);
-    case DDItemKind::EDIT_DISPLAY:
-    case DDItemKind::WRITE_AS_ONE:
-      break;
-  }
-  return 0;
+  return WithItemClass(
+      kind, []<class Item>(Item*) { return sizeof(Item); }, size_t{0});
 }
 
 void RequestItem(MemoryHost& host, const Ref<DDItemRef>& ref,
@@ -74,40 +94,15 @@ void RequestItem(IDDDataModel* model, const Ref<Kernel>& kernel,
                  const Ref<ComponentModel>& cm, const Ref<DDItemRef>& ref,
                  Ref<HostObject>& obj, bool* valid) {
   std::string name = ref->Name();
+  const int32_t kind = ref->Kind();
   bool answer = false;
-  switch (static_cast<DDItemKind>(ref->Kind())) {
-    case DDItemKind::VARIABLE:
-      model->ComputeVarAttrs(kernel, cm, name, obj);
-      answer = model->ComputeVarValidity(kernel, cm, name, obj);
-      break;
-    case DDItemKind::COMMAND:
-      model->ComputeCmdAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::MENU:
-      model->ComputeMenuAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::METHOD:
-      model->ComputeMethodAttrs(kernel, cm, name, obj);
-      answer = model->ComputeMethodValidity(kernel, cm, name, obj);
-      break;
-    case DDItemKind::REFRESH:
-      model->ComputeRefreshSpecifier(kernel, cm, name, obj);
-      break;
-    case DDItemKind::UNIT:
-      model->ComputeUnitSpecifier(kernel, cm, name, obj);
-      break;
-    case DDItemKind::ITEM_ARRAY:
-      model->ComputeArrayAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::COLLECTION:
-      model->ComputeCollectionAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::EDIT_DISPLAY:
-      model->ComputeEditDisplayAttrs(kernel, cm, name, obj);
-      break;
-    case DDItemKind::WRITE_AS_ONE:
-      model->ComputeWriteAsOneSpecifier(kernel, cm, name, obj);
-      break;
+  if (const AttributeRequest attributes = AttributesOf(kind)) {
+    (model->*attributes)(kernel, cm, name, obj);
+  }
+  if (kind == Code(DDItemKind::VARIABLE)) {
+    answer = model->ComputeVarValidity(kernel, cm, name, obj);
+  } else if (kind == Code(DDItemKind::METHOD)) {
+    answer = model->ComputeMethodValidity(kernel, cm, name, obj);
   }
   if (valid != nullptr) *valid = answer;
 }
@@ -116,18 +111,13 @@ void BuildOwnItem(IDDDataModel* model, const Ref<Kernel>& kernel,
                   const Ref<ComponentModel>& cm, const Ref<DDItemRef>& ref,
                   Ref<HostObject>& obj) {
   std::string name = ref->Name();
-  switch (static_cast<DDItemKind>(ref->Kind())) {
+  const int32_t kind = ref->Kind();
+  switch (static_cast<DDItemKind>(kind)) {
     case DDItemKind::VARIABLE:
-      model->ComputeVarAttrs(kernel, cm, name, obj);
-      break;
     case DDItemKind::ITEM_ARRAY:
-      model->ComputeArrayAttrs(kernel, cm, name, obj);
-      break;
     case DDItemKind::COLLECTION:
-      model->ComputeCollectionAttrs(kernel, cm, name, obj);
-      break;
     case DDItemKind::COMMAND:
-      model->ComputeCmdAttrs(kernel, cm, name, obj);
+      (model->*AttributesOf(kind))(kernel, cm, name, obj);
       break;
     default:
       break;
