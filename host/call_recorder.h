@@ -2,12 +2,13 @@
 // HostTrace with a recorder is installed, every object creation, property
 // store and read, indexed store and read, cast, list addition and entry
 // read, row addition, reference initialisation, item view and service call
-// appends one typed operation to a flat array, naming its objects by number. Replaying the
-// array makes the same calls on new objects, with no dispatch, no definition
-// and no rule: the floor under what the component adds to its host calls.
-// The replay dispatches each operation by a switch over its kind, keeps the
-// objects in a plain array of raw pointers, and holds a reference only to
-// the objects that a call created or gave, as the request does.
+// appends one typed operation to a flat array, naming its objects by
+// number. Replaying the array makes the same calls on new objects, with no
+// dispatch, no definition and no rule: the floor under what the component
+// adds to its host calls. The replay dispatches each operation by a switch
+// over its kind, keeps the objects in a plain array of raw pointers, and
+// holds a reference only to the objects that a call created or gave, as the
+// request does.
 #ifndef TORVELIN_HOST_CALL_RECORDER_H_
 #define TORVELIN_HOST_CALL_RECORDER_H_
 
