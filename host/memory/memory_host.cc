@@ -423,11 +423,15 @@ MethodRunResult MemoryHost::RunMethod(const std::string& name,
 
 Ref<DDHartCommand> MemoryHost::Command(int32_t number) {
   if (commands_.empty()) {
+    // The index is kept only whole: should a command's build raise, the next
+    // request makes it anew.
+    std::map<int32_t, Ref<DDItem>> commands;
     for (const Ref<DDItem>& item : registry_->items()) {
       if (item->Reference()->Kind() != Code(DDItemKind::COMMAND)) continue;
       EnsureBuilt(item);
-      commands_[item->AsCommand()->Number.get()] = item;
+      commands[item->AsCommand()->Number.get()] = item;
     }
+    commands_ = std::move(commands);
   }
   auto it = commands_.find(number);
   if (it == commands_.end()) return nullptr;

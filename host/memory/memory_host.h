@@ -180,8 +180,9 @@ class MemoryHost {
   struct Build {
     uint64_t at = 0;  // the generation it was made at
     std::vector<const HostObject*> inputs;
-    // The build ended normally and read no item whose build raised, had not
-    // ended (a cycle) or was itself unsound. Only a sound build is ever
+    // The build ended normally and read no other item whose build raised,
+    // had not ended (a cycle) or was itself unsound (an item that reads
+    // itself is exempt). Only a sound build is ever
     // current: any other is made anew at the next request of its item.
     bool sound = false;
     // While in progress: it read an item whose build is not sound.

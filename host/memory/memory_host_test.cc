@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
 
 #include "frame/com_object.h"
 #include "frame/data_model.h"
@@ -258,29 +259,28 @@ TEST(MemoryHostTest,
   EXPECT_TRUE(mended["TypeSpec"].contains("MaxValue(0)")) << mended.dump();
 }
 
-// The component's data model, but for two variables whose builds ask for
-// each other (a cycle, which the component itself does not have): tag's
-// build asks for descriptor before it sets its label, and descriptor's build
-// labels itself by what it found of tag.
-class CyclicDataModel final : public ComObject<IDDDataModel> {
+// The component's data model, but for the variable and command builds that a
+// test puts in place of the component's: each answers true when it built the
+// item, false to leave it to the component.
+class ForwardingDataModel final : public ComObject<IDDDataModel> {
  public:
+  using Build = std::function<bool(const KernelRef& kernel,
+                                   const std::string& name, ObjRef& obj)>;
+  ForwardingDataModel(Build variables, Build commands)
+      : variables_(std::move(variables)), commands_(std::move(commands)) {}
+
   HResult QueryInterface(const Guid& iid, void** object) override {
     return Answer(iid, object, {IID_IDDDataModel});
   }
   ObjRef ComputeVarAttrs(KernelRef kernel, ModelRef model, std::string& name,
                          ObjRef& obj) override {
-    if (name == "tag") {
-      kernel->GetVariable(VariableRef("descriptor"));
-      As<DDVariable>(obj)->Label = "tag, built";
-      return obj;
-    }
-    if (name == "descriptor") {
-      Ref<DDVariable> tag = kernel->GetVariable(VariableRef("tag"));
-      As<DDVariable>(obj)->Label =
-          tag->Label.is_set() ? "found tag built" : "found tag half-built";
-      return obj;
-    }
+    if (variables_ && variables_(kernel, name, obj)) return obj;
     return inner_->ComputeVarAttrs(kernel, model, name, obj);
+  }
+  ObjRef ComputeCmdAttrs(KernelRef kernel, ModelRef model, std::string& name,
+                         ObjRef& obj) override {
+    if (commands_ && commands_(kernel, name, obj)) return obj;
+    return inner_->ComputeCmdAttrs(kernel, model, name, obj);
   }
 
 #define TORVELIN_FORWARD(Result, Member)                             \
@@ -289,7 +289,6 @@ class CyclicDataModel final : public ComObject<IDDDataModel> {
     return inner_->Member(kernel, model, name, obj);                 \
   }
   TORVELIN_FORWARD(ObjRef, ComputeArrayAttrs)
-  TORVELIN_FORWARD(ObjRef, ComputeCmdAttrs)
   TORVELIN_FORWARD(ObjRef, ComputeCollectionAttrs)
   TORVELIN_FORWARD(ObjRef, ComputeEditDisplayAttrs)
   TORVELIN_FORWARD(ObjRef, ComputeMenuAttrs)
@@ -324,22 +323,134 @@ class CyclicDataModel final : public ComObject<IDDDataModel> {
 #undef TORVELIN_FORWARD
 
  private:
-  ~CyclicDataModel() override { inner_->Release(); }
+  ~ForwardingDataModel() override { inner_->Release(); }
+  Build variables_;
+  Build commands_;
   IDDDataModel* inner_ = new DDDataModel();
 };
 
-TEST(MemoryHostTest, ABuildThatFoundAnItemHalfBuiltIsMadeAnewWhenAskedAgain) {
-  auto* model = new CyclicDataModel();
-  memory::MemoryHost host(model);
+// A host of the component with those builds in place of the component's,
+// every item registered.
+std::unique_ptr<memory::MemoryHost> HostWith(
+    ForwardingDataModel::Build variables,
+    ForwardingDataModel::Build commands = nullptr) {
+  auto* model =
+      new ForwardingDataModel(std::move(variables), std::move(commands));
+  auto host = std::make_unique<memory::MemoryHost>(model);
   model->Release();
-  host.RegisterAll();
-  Ref<Kernel> kernel = host.kernel();
+  host->RegisterAll();
+  return host;
+}
+
+Ref<DDVariable> Variable(memory::MemoryHost& host, const std::string& name) {
+  return host.kernel()->GetVariable(VariableRef(name));
+}
+
+// True when tag's current value is "bad": the builds below that read it
+// raise "Type mismatch" then.
+bool TagIsBad(const Ref<Kernel>& kernel) {
+  return kernel->GetVariable(VariableRef("tag"))->Value.get() ==
+         Variant::String("bad");
+}
+
+[[noreturn]] void RaiseTypeMismatch() {
+  throw HostError(kErrTypeMismatch, kHostErrorSource, "Type mismatch");
+}
+
+TEST(MemoryHostTest, ABuildThatFoundAnItemHalfBuiltIsMadeAnewWhenAskedAgain) {
+  // Two variables whose builds ask for each other (a cycle, which the
+  // component itself does not have): tag's build asks for descriptor before
+  // it sets its label, and descriptor's build labels itself by what it found
+  // of tag.
+  auto host = HostWith([](const Ref<Kernel>& kernel, const std::string& name,
+                          Ref<HostObject>& obj) {
+    if (name == "tag") {
+      kernel->GetVariable(VariableRef("descriptor"));
+      As<DDVariable>(obj)->Label = "tag, built";
+      return true;
+    }
+    if (name == "descriptor") {
+      Ref<DDVariable> tag = kernel->GetVariable(VariableRef("tag"));
+      As<DDVariable>(obj)->Label =
+          tag->Label.is_set() ? "found tag built" : "found tag half-built";
+      return true;
+    }
+    return false;
+  });
   // Asked first, tag is still being built when descriptor's build asks for
   // it.
-  EXPECT_EQ(kernel->GetVariable(VariableRef("tag"))->Label.get(), "tag, built");
-  EXPECT_EQ(kernel->GetVariable(VariableRef("descriptor"))->Label.get(),
-            "found tag built");
-  EXPECT_EQ(kernel->GetVariable(VariableRef("tag"))->Label.get(), "tag, built");
+  EXPECT_EQ(Variable(*host, "tag")->Label.get(), "tag, built");
+  EXPECT_EQ(Variable(*host, "descriptor")->Label.get(), "found tag built");
+  EXPECT_EQ(Variable(*host, "tag")->Label.get(), "tag, built");
+}
+
+TEST(MemoryHostTest, ABuildThatWentOnPastAnItemThatRaisedIsMadeAnew) {
+  // descriptor's build raises while tag is "bad"; message's build asks for
+  // descriptor, takes its error and goes on; final_assembly_number's build
+  // takes message's label, never meeting an error itself.
+  const auto builds = [](const Ref<Kernel>& kernel, const std::string& name,
+                         Ref<HostObject>& obj) {
+    if (name == "descriptor") {
+      if (TagIsBad(kernel)) RaiseTypeMismatch();
+      As<DDVariable>(obj)->Label = "descriptor, built";
+    } else if (name == "message") {
+      try {
+        kernel->GetVariable(VariableRef("descriptor"));
+        As<DDVariable>(obj)->Label = "found descriptor built";
+      } catch (const HostError&) {
+        As<DDVariable>(obj)->Label = "found descriptor raised";
+      }
+    } else if (name == "final_assembly_number") {
+      As<DDVariable>(obj)->Label =
+          kernel->GetVariable(VariableRef("message"))->Label.get();
+    } else {
+      return false;
+    }
+    return true;
+  };
+  // Each asked first on a host of its own: message met descriptor's error
+  // itself; final_assembly_number read message, whose build had.
+  for (const char* name : {"message", "final_assembly_number"}) {
+    auto host = HostWith(builds);
+    host->SetValue("tag", Variant::String("bad"));
+    EXPECT_EQ(Variable(*host, name)->Label.get(), "found descriptor raised")
+        << name;
+    host->SetValue("tag", Variant::String("good"));
+    EXPECT_EQ(Variable(*host, name)->Label.get(), "found descriptor built")
+        << name;
+  }
+}
+
+TEST(MemoryHostTest, ACommandBuildThatRaisedLeavesNoCommandIndexBehind) {
+  // read_pv (command 1) is built first of the three; its build raises while
+  // tag is "bad".
+  const auto commands = [](const Ref<Kernel>& kernel, const std::string& name,
+                           Ref<HostObject>&) {
+    if (name == "read_pv" && TagIsBad(kernel)) RaiseTypeMismatch();
+    return false;
+  };
+  auto host = HostWith(nullptr, commands);
+  host->SetValue("tag", Variant::String("bad"));
+  // As on a fresh host, every request raises while the value stands.
+  for (const int32_t number : {1, 1, 13}) {
+    try {
+      host->Command(number);
+      FAIL() << "command " << number << " answered while tag is \"bad\"";
+    } catch (const HostError& error) {
+      EXPECT_EQ(error.number(), kErrTypeMismatch) << number;
+    }
+  }
+  host->SetValue("tag", Variant::String("good"));
+  auto fresh = HostWith(nullptr, commands);
+  fresh->SetValue("tag", Variant::String("good"));
+  for (const int32_t number : {1, 13, 174}) {
+    Ref<DDHartCommand> command = host->Command(number);
+    ASSERT_FALSE(command.IsNothing()) << number;
+    EXPECT_EQ(command->Number.get(), number);
+    EXPECT_EQ(tools::ObjectJson(command.get()),
+              tools::ObjectJson(fresh->Command(number).get()))
+        << number;
+  }
 }
 
 }  // namespace
