@@ -1,5 +1,6 @@
 // The module's load as a host does it, dlopen to the first class factory and
-// back, beside the same steps on an empty module.
+// back, beside the same steps on an empty module; and the trial load that
+// precedes it, in a program of its own.
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "host/com.h"
+#include "tools/module_loader.h"
+#include "tools/module_trial.h"
 
 namespace torvelin {
 namespace {
@@ -41,6 +44,27 @@ void BM_LoadEmptyModule(benchmark::State& state) {
   LoadAndUnload(state, TORVELIN_EMPTY_MODULE_PATH);
 }
 BENCHMARK(BM_LoadEmptyModule);
+
+void TrialLoad(benchmark::State& state, const char* path) {
+  for (auto _ : state) {
+    try {
+      tools::TryModule(path);
+    } catch (const tools::LoadError& error) {
+      state.SkipWithError(error.what());
+      return;
+    }
+  }
+}
+
+void BM_TrialLoadModule(benchmark::State& state) {
+  TrialLoad(state, TORVELIN_MODULE_PATH);
+}
+BENCHMARK(BM_TrialLoadModule)->UseRealTime();
+
+void BM_TrialLoadEmptyModule(benchmark::State& state) {
+  TrialLoad(state, TORVELIN_EMPTY_MODULE_PATH);
+}
+BENCHMARK(BM_TrialLoadEmptyModule)->UseRealTime();
 
 }  // namespace
 }  // namespace torvelin

@@ -3,9 +3,11 @@
 // written. Each case must end by itself with a message and a documented exit
 // status.
 #include <elf.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 
 #include "tools/json_dump.h"
 #include "tools/program_run.h"
+#include "tools/quoting.h"
 
 namespace torvelin::tools {
 namespace {
@@ -253,6 +256,131 @@ TEST_F(HostProgramTest, ADamagedModuleIsRefusedBeforeTheLoaderReadsIt) {
               std::string::npos)
         << c.what << ": " << run.err;
     EXPECT_TRUE(run.out.empty()) << c.what;
+  }
+}
+
+TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
+  // Copies the file at from into the test's folder under name, damaged by
+  // damage when given; its new path.
+  const auto copy = [&](const std::string& from, const std::string& name,
+                        const std::function<void(ModuleBytes&)>& damage) {
+    ModuleBytes bytes(program_run_internal::ReadWhole(from));
+    if (damage) damage(bytes);
+    return File(name, bytes.bytes());
+  };
+  // An address far past the file and past every mapping of the process, so
+  // that the loader's read of it faults whatever lies beside the module.
+  constexpr uint64_t kPastTheFile = uint64_t{1} << 47;
+  const auto initialisers_past_the_file = [](ModuleBytes& m) {
+    m.Drop(DT_INIT);
+    m.Set(DT_INIT_ARRAY, kPastTheFile);
+  };
+  const std::string dependency =
+      fs::path(TORVELIN_TEST_DEPENDENCY_PATH).filename().string();
+  // Each shape passes the file checks; the system loader reads it all the
+  // same, and faults.
+  const struct {
+    const char* what;
+    std::function<std::string()> module;  // the path of the module to load
+    const char* message;
+  } cases[] = {
+      {"version needs past the file",
+       [&] {
+         return copy(TORVELIN_MODULE_PATH, "Torvelin.dll",
+                     [](ModuleBytes& m) { m.Set(DT_VERNEED, kPastTheFile); });
+       },
+       "the module crashed while loading (signal 11)"},
+      {"initialisers past the file",
+       [&] {
+         return copy(TORVELIN_MODULE_PATH, "Torvelin.dll",
+                     initialisers_past_the_file);
+       },
+       "the module crashed while loading (signal 11)"},
+      {"finalisers without their size",
+       [&] {
+         return copy(TORVELIN_MODULE_PATH, "Torvelin.dll",
+                     [](ModuleBytes& m) { m.Drop(DT_FINI_ARRAYSZ); });
+       },
+       "the module crashed while unloading (signal 11)"},
+      {"load-time code that faults",
+       [&] { return copy(TORVELIN_CRASH_MODULE_PATH, "crash.so", nullptr); },
+       "the module crashed while loading (signal 11)"},
+      {"load-time code that never returns",
+       [&] { return copy(TORVELIN_HANG_MODULE_PATH, "hang.so", nullptr); },
+       "the module did not finish loading within 10 s"},
+      {"a damaged dependency beside it",
+       [&] {
+         copy(TORVELIN_TEST_DEPENDENCY_PATH, dependency,
+              initialisers_past_the_file);
+         return copy(TORVELIN_DEPENDENT_MODULE_PATH, "dependent.so", nullptr);
+       },
+       "the module crashed while loading (signal 11)"},
+  };
+  for (const auto& c : cases) {
+    const std::string module = c.module();
+    const ProgramRun run =
+        RunProgram(TORVELIN_HOST_PROGRAM, {"--module", module, "identity"});
+    EXPECT_FALSE(run.timed_out) << c.what;
+    EXPECT_EQ(run.signal, 0) << c.what;
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, "torvelin-host: cannot load the module " +
+                           QuoteArgument(module) + ": " + c.message + "\n")
+        << c.what;
+    // Nothing the trial wrote reaches the host's output.
+    EXPECT_TRUE(run.out.empty()) << c.what;
+  }
+  // The trial that never ended is gone with the host.
+  std::ifstream pid_file(folder_ / "hang.so.pid");
+  pid_t hung = 0;
+  ASSERT_TRUE(pid_file >> hung);
+  EXPECT_EQ(kill(hung, 0), -1);
+  EXPECT_EQ(errno, ESRCH);
+  // The built module still loads; with its dependency whole, the dependent
+  // module is refused for what it lacks alone.
+  EXPECT_EQ(Host({"identity"}).status, 0);
+  copy(TORVELIN_TEST_DEPENDENCY_PATH, dependency, nullptr);
+  const ProgramRun whole =
+      RunProgram(TORVELIN_HOST_PROGRAM,
+                 {"--module", (folder_ / "dependent.so").string(), "identity"});
+  EXPECT_EQ(whole.status, 1);
+  EXPECT_NE(whole.err.find("does not export DllGetClassObject"),
+            std::string::npos)
+      << whole.err;
+}
+
+TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
+  // A copy of the program in a folder of its own, beside a trial program
+  // that is missing, cannot be run, or ends without reporting a load.
+  const fs::path host = folder_ / "torvelin-host";
+  fs::copy_file(TORVELIN_HOST_PROGRAM, host);
+  const fs::path trial = folder_ / "torvelin-module-trial";
+  const struct {
+    const char* trial;  // the trial program's text, or null for none
+    fs::perms mode;
+    std::string message;
+  } cases[] = {
+      {nullptr, fs::perms::none,
+       "its trial load cannot be started (" + QuoteText(trial.string(), 200) +
+           ": No such file or directory)"},
+      {"#!/bin/sh\nexit 0\n", fs::perms::owner_read | fs::perms::owner_write,
+       "its trial load cannot be started (" + QuoteText(trial.string(), 200) +
+           ": Permission denied)"},
+      {"#!/bin/sh\nexit 0\n", fs::perms::owner_all,
+       "the module failed while loading (status 0)"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(trial);
+    if (c.trial != nullptr) {
+      File(trial.filename().string(), c.trial);
+      fs::permissions(trial, c.mode);
+    }
+    const ProgramRun run = RunProgram(
+        host.string(), {"--module", TORVELIN_MODULE_PATH, "identity"});
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.err, "torvelin-host: cannot load the module " +
+                           QuoteArgument(TORVELIN_MODULE_PATH) + ": " +
+                           c.message + "\n");
+    EXPECT_TRUE(run.out.empty()) << c.message;
   }
 }
 

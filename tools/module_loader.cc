@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "tools/module_trial.h"
 #include "tools/quoting.h"
 #include "tools/regular_file.h"
 
@@ -394,19 +396,36 @@ std::string ModuleFilePath(const std::string& name) {
   return name;
 }
 
-LoadedModule::LoadedModule(const std::string& name) {
-  const std::string path = ModuleFilePath(name);
-  const std::string quoted = QuoteArgument(name);
-  if (const std::string fault = CheckSharedObject(path); !fault.empty()) {
-    throw LoadError("cannot load the module " + quoted + ": " + fault);
+namespace {
+
+// The module name, once its file passed the checks and its trial load
+// ended in success; raises LoadError otherwise.
+const std::string& Vetted(const std::string& name) {
+  if (const std::string fault = CheckSharedObject(ModuleFilePath(name));
+      !fault.empty()) {
+    throw LoadError("cannot load the module " + QuoteArgument(name) + ": " +
+                    fault);
   }
+  // Whatever the module or the system loader does while the module loads
+  // and unloads, it does first in a process of its own.
+  TryModule(name);
+  return name;
+}
+
+}  // namespace
+
+LoadedModule::LoadedModule(const std::string& name)
+    : LoadedModule(Vetted(name), Untried{}) {}
+
+LoadedModule::LoadedModule(const std::string& name, Untried) {
+  const std::string path = ModuleFilePath(name);
   handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) {
     const char* error = dlerror();
     std::string reason = error != nullptr ? error : "unknown error";
     // The loader names the file first; the message names it quoted.
     if (reason.rfind(path + ": ", 0) == 0) reason.erase(0, path.size() + 2);
-    throw LoadError("cannot load the module " + quoted + ": " +
+    throw LoadError("cannot load the module " + QuoteArgument(name) + ": " +
                     Excerpt(reason, 200));
   }
   try {
@@ -428,20 +447,24 @@ LoadedModule::~LoadedModule() {
   if (handle_ != nullptr && can_unload_now_() == S_OK) dlclose(handle_);
 }
 
-void* LoadedModule::Create(const Guid& class_id, const Guid& iid) {
-  void* factory_pointer = nullptr;
-  HResult hr = get_class_object_(&class_id, &IID_IClassFactory, &factory_pointer);
+IClassFactory* LoadedModule::Factory(const Guid& class_id) {
+  void* factory = nullptr;
+  const HResult hr = get_class_object_(&class_id, &IID_IClassFactory, &factory);
   if (!Succeeded(hr)) {
     throw LoadError("the module refuses the class " + class_id.ToString() +
                     " (" + Hex(hr) + ")");
   }
-  if (factory_pointer == nullptr) {
+  if (factory == nullptr) {
     throw LoadError("the module gives no class factory for the class " +
                     class_id.ToString());
   }
-  auto* factory = static_cast<IClassFactory*>(factory_pointer);
+  return static_cast<IClassFactory*>(factory);
+}
+
+void* LoadedModule::Create(const Guid& class_id, const Guid& iid) {
+  IClassFactory* factory = Factory(class_id);
   void* object = nullptr;
-  hr = factory->CreateInstance(nullptr, iid, &object);
+  const HResult hr = factory->CreateInstance(nullptr, iid, &object);
   factory->Release();
   if (!Succeeded(hr)) {
     throw LoadError("the class " + class_id.ToString() +
@@ -464,11 +487,39 @@ IDDDataModel* LoadedModule::CreateDataModel() {
       Create(MakeGuid(kDataModelClassId), IID_IDDDataModel));
 }
 
-std::string DefaultModulePath() {
+int RunTrial(const std::string& name, int report_fd) {
+  const auto report = [report_fd](const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+      const ssize_t n = write(report_fd, text.data() + at, text.size() - at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      at += static_cast<size_t>(n);
+    }
+  };
+  try {
+    LoadedModule module(name, LoadedModule::Untried{});
+    for (const char* class_id : {kKernelInformationClassId, kDataModelClassId}) {
+      module.Factory(MakeGuid(class_id))->Release();
+    }
+    // What follows is the unload.
+    report("loaded\n");
+    return 0;
+  } catch (const LoadError& error) {
+    report(std::string(error.what()) + "\n");
+    return 1;
+  }
+}
+
+std::optional<std::string> BesideThisProgram(const std::string& file) {
   std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "Torvelin.dll";
-  return (self.parent_path() / "Torvelin.dll").string();
+  const std::filesystem::path self =
+      std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  return (self.parent_path() / file).string();
+}
+
+std::string DefaultModulePath() {
+  return BesideThisProgram("Torvelin.dll").value_or("Torvelin.dll");
 }
 
 }  // namespace torvelin::tools

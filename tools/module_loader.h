@@ -3,6 +3,7 @@
 #ifndef TORVELIN_TOOLS_MODULE_LOADER_H_
 #define TORVELIN_TOOLS_MODULE_LOADER_H_
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -19,8 +20,9 @@ class LoadedModule {
  public:
   // Loads the module file name (a name without a slash is a file of the
   // current folder); raises LoadError when the name is empty, the file is not
-  // a complete shared object of this machine's kind, it does not load or it
-  // lacks an export.
+  // a complete shared object of this machine's kind, its trial load in a
+  // program of its own (tools/module_trial.h) did not end in success, it
+  // does not load or it lacks an export.
   explicit LoadedModule(const std::string& name);
   ~LoadedModule();
   LoadedModule(const LoadedModule&) = delete;
@@ -37,6 +39,13 @@ class LoadedModule {
   DllUnregisterServerFn unregister_server() const { return unregister_server_; }
 
  private:
+  friend int RunTrial(const std::string& name, int report_fd);
+  struct Untried {};
+  // Loads the module without checking or trying it first.
+  LoadedModule(const std::string& name, Untried);
+
+  // The class factory of class_id; the caller owns one reference.
+  IClassFactory* Factory(const Guid& class_id);
   void* Create(const Guid& class_id, const Guid& iid);
 
   void* handle_ = nullptr;
@@ -48,6 +57,21 @@ class LoadedModule {
 
 // The module beside the running program, under its server name.
 std::string DefaultModulePath();
+
+// The path of file in the folder of the running program, or nullopt when
+// the program's own path cannot be had.
+std::optional<std::string> BesideThisProgram(const std::string& file);
+
+// The file path dlopen is given for the module name: a name without a slash
+// is a file of the current folder. Raises LoadError for the empty name.
+std::string ModuleFilePath(const std::string& name);
+
+// The trial program's work (tools/module_trial_main.cc): loads the module
+// name as the host does, without its checks, asks for the class factories of
+// both classes, releases them and unloads it. Writes "loaded\n" to report_fd
+// once the factories are released, before the unload, and answers 0; or
+// writes the message of the load's failure and a newline and answers 1.
+int RunTrial(const std::string& name, int report_fd);
 
 }  // namespace torvelin::tools
 

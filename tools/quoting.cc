@@ -51,6 +51,12 @@ void AppendByteEscape(std::string& out, uint8_t byte) {
   out += kHex[byte & 0x0F];
 }
 
+// True for the code points that EscapeText writes as byte escapes.
+bool IsControl(uint32_t code_point) {
+  return code_point < 0x20 || code_point == 0x7F ||
+         (code_point >= 0x80 && code_point <= 0x9F);
+}
+
 }  // namespace
 
 std::string EscapeText(std::string_view text, size_t max_characters,
@@ -64,8 +70,7 @@ std::string EscapeText(std::string_view text, size_t max_characters,
     if (length == 0) {
       AppendByteEscape(out, static_cast<uint8_t>(text[at]));
       at += 1;
-    } else if (code_point < 0x20 || code_point == 0x7F ||
-               (code_point >= 0x80 && code_point <= 0x9F)) {
+    } else if (IsControl(code_point)) {
       for (size_t i = 0; i < length; ++i) {
         AppendByteEscape(out, static_cast<uint8_t>(text[at + i]));
       }
@@ -79,6 +84,16 @@ std::string EscapeText(std::string_view text, size_t max_characters,
   }
   if (cut != nullptr) *cut = at < text.size();
   return out;
+}
+
+bool Printable(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    uint32_t code_point = 0;
+    const size_t length = Utf8Length(text.substr(at), &code_point);
+    if (length == 0 || IsControl(code_point)) return false;
+    at += length;
+  }
+  return true;
 }
 
 std::string QuoteText(std::string_view text, size_t max_characters) {

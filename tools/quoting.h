@@ -35,6 +35,11 @@ std::string Excerpt(std::string_view text, size_t max_characters);
 std::string EscapeText(std::string_view text, size_t max_characters,
                        bool* cut = nullptr);
 
+// True when text is well-formed UTF-8 without control characters (C0, DEL,
+// C1): EscapeText escapes none of its characters but backslash and double
+// quote.
+bool Printable(std::string_view text);
+
 }  // namespace torvelin::tools
 
 #endif  // TORVELIN_TOOLS_QUOTING_H_
