@@ -47,6 +47,7 @@ class Descriptor {
 // How the trial ended.
 struct TrialEnd {
   bool timed_out = false;
+  bool unseen = false;  // the host could not wait for it
   int wait_status = 0;
   std::string report;
 };
@@ -87,7 +88,7 @@ TrialEnd Await(pid_t pid, int fd) {
       // The process is not this one's to wait for (SIGCHLD ignored): it
       // cannot be told how the trial ended.
       kill(pid, SIGKILL);
-      end.wait_status = -1;
+      end.unseen = true;
       break;
     }
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(
@@ -165,7 +166,7 @@ std::optional<std::string> Verdict(const TrialEnd& end,
     return Refusal(name, "the module did not finish " + stage + " within " +
                              std::to_string(kTrialSeconds) + " s");
   }
-  if (end.wait_status == -1) {
+  if (end.unseen) {
     return Refusal(name, "the end of its trial load cannot be seen");
   }
   if (WIFSIGNALED(end.wait_status)) {
