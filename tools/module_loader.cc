@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -388,6 +388,10 @@ std::string Hex(HResult hr) {
 
 }  // namespace
 
+std::string CannotLoad(const std::string& name, const std::string& why) {
+  return "cannot load the module " + QuoteArgument(name) + ": " + why;
+}
+
 std::string ModuleFilePath(const std::string& name) {
   if (name.empty()) throw LoadError("the module's name is empty");
   // A name without a slash names a file in the current folder: dlopen would
@@ -403,8 +407,7 @@ namespace {
 const std::string& Vetted(const std::string& name) {
   if (const std::string fault = CheckSharedObject(ModuleFilePath(name));
       !fault.empty()) {
-    throw LoadError("cannot load the module " + QuoteArgument(name) + ": " +
-                    fault);
+    throw LoadError(CannotLoad(name, fault));
   }
   // Whatever the module or the system loader does while the module loads
   // and unloads, it does first in a process of its own.
@@ -425,8 +428,7 @@ LoadedModule::LoadedModule(const std::string& name, Untried) {
     std::string reason = error != nullptr ? error : "unknown error";
     // The loader names the file first; the message names it quoted.
     if (reason.rfind(path + ": ", 0) == 0) reason.erase(0, path.size() + 2);
-    throw LoadError("cannot load the module " + QuoteArgument(name) + ": " +
-                    Excerpt(reason, 200));
+    throw LoadError(CannotLoad(name, Excerpt(reason, 200)));
   }
   try {
     get_class_object_ =

@@ -62,6 +62,10 @@ std::string DefaultModulePath();
 // the program's own path cannot be had.
 std::optional<std::string> BesideThisProgram(const std::string& file);
 
+// The message that refuses the module name: "cannot load the module", the
+// name quoted, and why.
+std::string CannotLoad(const std::string& name, const std::string& why);
+
 // The file path dlopen is given for the module name: a name without a slash
 // is a file of the current folder. Raises LoadError for the empty name.
 std::string ModuleFilePath(const std::string& name);

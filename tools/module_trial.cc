@@ -149,12 +149,6 @@ std::optional<pid_t> Start(const std::string& program, const std::string& name,
   return pid;
 }
 
-// The message that refuses the module name, "cannot load the module" and
-// why.
-std::string Refusal(const std::string& name, const std::string& why) {
-  return "cannot load the module " + QuoteArgument(name) + ": " + why;
-}
-
 // The message of the trial's refusal of the module name, or nullopt when the
 // trial ended in success.
 std::optional<std::string> Verdict(const TrialEnd& end,
@@ -163,15 +157,16 @@ std::optional<std::string> Verdict(const TrialEnd& end,
   const bool loaded = end.report == "loaded\n";
   const std::string stage = loaded ? "unloading" : "loading";
   if (end.timed_out) {
-    return Refusal(name, "the module did not finish " + stage + " within " +
-                             std::to_string(kTrialSeconds) + " s");
+    return CannotLoad(name, "the module did not finish " + stage + " within " +
+                                std::to_string(kTrialSeconds) + " s");
   }
   if (end.unseen) {
-    return Refusal(name, "the end of its trial load cannot be seen");
+    return CannotLoad(name, "the end of its trial load cannot be seen");
   }
   if (WIFSIGNALED(end.wait_status)) {
-    return Refusal(name, "the module crashed while " + stage + " (signal " +
-                             std::to_string(WTERMSIG(end.wait_status)) + ")");
+    return CannotLoad(name, "the module crashed while " + stage + " (signal " +
+                                std::to_string(WTERMSIG(end.wait_status)) +
+                                ")");
   }
   const int status = WEXITSTATUS(end.wait_status);
   if (status == 0 && loaded) return std::nullopt;
@@ -183,8 +178,8 @@ std::optional<std::string> Verdict(const TrialEnd& end,
       Printable(std::string_view(end.report).substr(0, line_end))) {
     return end.report.substr(0, line_end);
   }
-  return Refusal(name, "the module failed while " + stage + " (status " +
-                           std::to_string(status) + ")");
+  return CannotLoad(name, "the module failed while " + stage + " (status " +
+                              std::to_string(status) + ")");
 }
 
 }  // namespace
@@ -192,7 +187,7 @@ std::optional<std::string> Verdict(const TrialEnd& end,
 void TryModule(const std::string& name) {
   const auto cannot_start = [&name](const std::string& why) {
     return LoadError(
-        Refusal(name, "its trial load cannot be started (" + why + ")"));
+        CannotLoad(name, "its trial load cannot be started (" + why + ")"));
   };
   const std::optional<std::string> program = BesideThisProgram(kTrialProgram);
   if (!program) throw cannot_start("the folder of this program is unknown");
