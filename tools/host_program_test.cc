@@ -308,6 +308,19 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       {"load-time code that never returns",
        [&] { return copy(TORVELIN_HANG_MODULE_PATH, "hang.so", nullptr); },
        "the module did not finish loading within 10 s"},
+      {"unload-time code that calls exit(1)",
+       [] { return std::string(TORVELIN_UNLOAD_EXIT_1_MODULE_PATH); },
+       "the module failed while unloading (status 1)"},
+      {"unload-time code that calls _exit(1)",
+       [] {
+         return std::string(TORVELIN_UNLOAD_UNDERSCORE_EXIT_1_MODULE_PATH);
+       },
+       "the module failed while unloading (status 1)"},
+      {"unload-time code that calls _exit(0)",
+       [] {
+         return std::string(TORVELIN_UNLOAD_UNDERSCORE_EXIT_0_MODULE_PATH);
+       },
+       "the module failed while unloading (status 0)"},
       {"a damaged dependency beside it",
        [&] {
          copy(TORVELIN_TEST_DEPENDENCY_PATH, dependency,
@@ -346,6 +359,130 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
   EXPECT_NE(whole.err.find("does not export DllGetClassObject"),
             std::string::npos)
       << whole.err;
+}
+
+TEST_F(HostProgramTest, NoProcessThatTheTrialStartedOutlivesIt) {
+  // Each module's load-time code starts a process that sleeps a minute and
+  // records its number beside the module; the trial ends it, whether it then
+  // succeeds, refuses the module, or kills a load that never returned.
+  const struct {
+    const char* what;
+    const char* module;
+    const char* message;  // a part of the host's message
+  } cases[] = {
+      {"a forked sleeper, the trial a success", TORVELIN_SLEEPER_MODULE_PATH,
+       "cannot be created"},
+      {"a daemon, the module refused", TORVELIN_DAEMON_MODULE_PATH,
+       "the module does not export DllGetClassObject"},
+      {"a forked sleeper, the load never returning",
+       TORVELIN_FORK_HANG_MODULE_PATH,
+       "the module did not finish loading within 10 s"},
+  };
+  for (const auto& c : cases) {
+    const std::string module =
+        File(fs::path(c.module).filename().string(),
+             program_run_internal::ReadWhole(c.module));
+    const ProgramRun run =
+        RunProgram(TORVELIN_HOST_PROGRAM, {"--module", module, "identity"});
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_NE(run.err.find(c.message), std::string::npos)
+        << c.what << ": " << run.err;
+    std::ifstream pid_file(module + ".pid");
+    pid_t started = 0;
+    ASSERT_TRUE(pid_file >> started) << c.what;
+    ASSERT_GT(started, 0) << c.what;
+    const bool gone = kill(started, 0) == -1 && errno == ESRCH;
+    EXPECT_TRUE(gone) << c.what;
+    if (!gone) kill(started, SIGKILL);
+    // What the module starts when the host itself loads it is its own.
+    pid_t own = 0;
+    if (pid_file >> own && own > 0) kill(own, SIGKILL);
+  }
+}
+
+TEST_F(HostProgramTest, AHostStartedWithSigchldIgnoredLoadsAsAnyOther) {
+  // SIGCHLD ignored is kept through exec; the kernel would then reap the
+  // trial before the host could see how it ended.
+  const std::vector<std::string> commands[] = {
+      {"--module", TORVELIN_MODULE_PATH, "identity"},
+      {"--module", TORVELIN_MODULE_PATH, "dump", "--item", "pressure_damping",
+       "--reads"},
+      {"--module", TORVELIN_MODULE_PATH, "run", "write_operating_mode", "--set",
+       "parOperatingMode=7"},
+      {"--module", TORVELIN_CRASH_MODULE_PATH, "identity"},
+  };
+  for (const auto& args : commands) {
+    std::vector<std::string> ignoring = {"--ignore-signal=CHLD",
+                                         TORVELIN_HOST_PROGRAM};
+    ignoring.insert(ignoring.end(), args.begin(), args.end());
+    const ProgramRun run = RunProgram("/usr/bin/env", ignoring);
+    const ProgramRun by_default = RunProgram(TORVELIN_HOST_PROGRAM, args);
+    EXPECT_EQ(run.status, by_default.status) << args[2] << ": " << run.err;
+    EXPECT_EQ(run.err, by_default.err) << args[2];
+    // Whole outputs, told apart by their sizes where they differ.
+    EXPECT_TRUE(run.out == by_default.out)
+        << args[2] << ": " << run.out.size() << " bytes printed, not "
+        << by_default.out.size();
+  }
+  const ProgramRun crash = RunProgram(
+      "/usr/bin/env", {"--ignore-signal=CHLD", TORVELIN_HOST_PROGRAM,
+                       "--module", TORVELIN_CRASH_MODULE_PATH, "identity"});
+  EXPECT_NE(crash.err.find("the module crashed while loading (signal 11)"),
+            std::string::npos)
+      << crash.err;
+}
+
+TEST_F(HostProgramTest, ARefusedCrashLeavesNoCoreFile) {
+  const std::string pattern =
+      program_run_internal::ReadWhole("/proc/sys/kernel/core_pattern");
+  if (pattern.empty() || pattern[0] == '|' || pattern[0] == '/') {
+    GTEST_SKIP() << "core files are not written in the current folder here: "
+                 << pattern;
+  }
+  // Core files allowed, in the folder the host runs in; a host built with
+  // AddressSanitizer would otherwise forbid them in its own process, and so
+  // in the trial's.
+  const fs::path scratch = folder_ / "scratch";
+  fs::create_directories(scratch);
+  const ProgramRun run = RunProgram(
+      "/bin/sh",
+      {"-c",
+       "cd \"$1\" && ulimit -c \"$(ulimit -H -c)\" && "
+       "ASAN_OPTIONS=disable_coredump=0 exec \"$2\" --module \"$3\" "
+       "identity",
+       "sh", scratch.string(), TORVELIN_HOST_PROGRAM,
+       TORVELIN_CRASH_MODULE_PATH});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("the module crashed while loading (signal 11)"),
+            std::string::npos)
+      << run.err;
+  for (const fs::directory_entry& entry : fs::directory_iterator(scratch)) {
+    ADD_FAILURE() << "left in the folder: " << entry.path().filename();
+  }
+}
+
+TEST_F(HostProgramTest, TheLongestMessageOfAFailedLoadReachesTheHostWhole) {
+  // C1 control characters, each escaped to eight bytes, in the folders of a
+  // module whose dependency beside it is no shared object: the loader's
+  // reason names the dependency's path, and the message is longer than a
+  // kilobyte.
+  std::string controls;
+  for (int i = 0; i < 120; ++i) controls += "\xc2\x80";
+  const fs::path folder = folder_ / controls / controls;
+  fs::create_directories(folder);
+  const std::string module = (folder / "dependent.so").string();
+  fs::copy_file(TORVELIN_DEPENDENT_MODULE_PATH, module);
+  const std::string dependency =
+      (folder / fs::path(TORVELIN_TEST_DEPENDENCY_PATH).filename()).string();
+  std::ofstream(dependency) << std::string(100, 'x');
+  const std::string message =
+      "cannot load the module " + QuoteArgument(module) + ": " +
+      Excerpt(dependency + ": invalid ELF header", 200);
+  ASSERT_GT(message.size(), 1024u);
+  const ProgramRun run =
+      RunProgram(TORVELIN_HOST_PROGRAM, {"--module", module, "identity"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "torvelin-host: " + message + "\n");
 }
 
 TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {

@@ -389,7 +389,7 @@ std::string Hex(HResult hr) {
 }  // namespace
 
 std::string CannotLoad(const std::string& name, const std::string& why) {
-  return "cannot load the module " + QuoteArgument(name) + ": " + why;
+  return std::string(kCannotLoad) + QuoteArgument(name) + ": " + why;
 }
 
 std::string ModuleFilePath(const std::string& name) {
@@ -428,7 +428,7 @@ LoadedModule::LoadedModule(const std::string& name, Untried) {
     std::string reason = error != nullptr ? error : "unknown error";
     // The loader names the file first; the message names it quoted.
     if (reason.rfind(path + ": ", 0) == 0) reason.erase(0, path.size() + 2);
-    throw LoadError(CannotLoad(name, Excerpt(reason, 200)));
+    throw LoadError(CannotLoad(name, Excerpt(reason, kReasonCharacters)));
   }
   try {
     get_class_object_ =
@@ -489,25 +489,33 @@ IDDDataModel* LoadedModule::CreateDataModel() {
       Create(MakeGuid(kDataModelClassId), IID_IDDDataModel));
 }
 
+void ReportLine(int fd, const std::string& line) {
+  const std::string text = line + "\n";
+  for (size_t at = 0; at < text.size();) {
+    const ssize_t n = write(fd, text.data() + at, text.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    at += static_cast<size_t>(n);
+  }
+}
+
 int RunTrial(const std::string& name, int report_fd) {
-  const auto report = [report_fd](const std::string& text) {
-    for (size_t at = 0; at < text.size();) {
-      const ssize_t n = write(report_fd, text.data() + at, text.size() - at);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;
-      at += static_cast<size_t>(n);
-    }
+  const auto report = [report_fd](const std::string& line) {
+    ReportLine(report_fd, line);
   };
   try {
-    LoadedModule module(name, LoadedModule::Untried{});
-    for (const char* class_id : {kKernelInformationClassId, kDataModelClassId}) {
-      module.Factory(MakeGuid(class_id))->Release();
-    }
-    // What follows is the unload.
-    report("loaded\n");
+    {
+      LoadedModule module(name, LoadedModule::Untried{});
+      for (const char* class_id :
+           {kKernelInformationClassId, kDataModelClassId}) {
+        module.Factory(MakeGuid(class_id))->Release();
+      }
+      report(kStageLoaded);
+    }  // the unload
+    report(kStageUnloaded);
     return 0;
   } catch (const LoadError& error) {
-    report(std::string(error.what()) + "\n");
+    report(std::string(kRefusedTag) + " " + error.what());
     return 1;
   }
 }

@@ -6,8 +6,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "host/com.h"
+#include "tools/quoting.h"
 
 namespace torvelin::tools {
 
@@ -40,6 +42,9 @@ class LoadedModule {
 
  private:
   friend int RunTrial(const std::string& name, int report_fd);
+
+// Writes line and a newline to the trial's report on fd, whole.
+void ReportLine(int fd, const std::string& line);
   struct Untried {};
   // Loads the module without checking or trying it first.
   LoadedModule(const std::string& name, Untried);
@@ -62,6 +67,18 @@ std::string DefaultModulePath();
 // the program's own path cannot be had.
 std::optional<std::string> BesideThisProgram(const std::string& file);
 
+// The loader's reason for a failed load is cut to this many characters in
+// its message.
+inline constexpr size_t kReasonCharacters = 200;
+// Every message that refuses a module begins so.
+inline constexpr std::string_view kCannotLoad = "cannot load the module ";
+// The longest message of a failed load: kCannotLoad, the name quoted, ": "
+// and the loader's reason cut; a message of a missing export or of a refused
+// class is shorter.
+inline constexpr size_t kLongestLoadError =
+    kCannotLoad.size() + (2 + kQuotedCharacters * kMostEscapedBytes + 4) + 2 +
+    (kReasonCharacters * kMostEscapedBytes + 3);
+
 // The message that refuses the module name: "cannot load the module", the
 // name quoted, and why.
 std::string CannotLoad(const std::string& name, const std::string& why);
@@ -70,12 +87,16 @@ std::string CannotLoad(const std::string& name, const std::string& why);
 // is a file of the current folder. Raises LoadError for the empty name.
 std::string ModuleFilePath(const std::string& name);
 
-// The trial program's work (tools/module_trial_main.cc): loads the module
-// name as the host does, without its checks, asks for the class factories of
-// both classes, releases them and unloads it. Writes "loaded\n" to report_fd
-// once the factories are released, before the unload, and answers 0; or
-// writes the message of the load's failure and a newline and answers 1.
+// The trial program's work in its loading process (tools/module_trial.h):
+// loads the module name as the host does, without its checks, asks for the
+// class factories of both classes, releases them and unloads it. Reports
+// each stage on report_fd ("stage loaded" once the factories are released,
+// "stage unloaded" once the module is closed) and answers 0; or reports
+// "refused" and the message of the load's failure, and answers 1.
 int RunTrial(const std::string& name, int report_fd);
+
+// Writes line and a newline to the trial's report on fd, whole.
+void ReportLine(int fd, const std::string& line);
 
 }  // namespace torvelin::tools
 

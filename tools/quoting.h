@@ -12,6 +12,9 @@
 namespace torvelin::tools {
 
 inline constexpr size_t kQuotedCharacters = 60;
+// The most bytes that EscapeText writes for one character: a C1 control
+// character, two bytes, each escaped.
+inline constexpr size_t kMostEscapedBytes = 8;
 
 // The argument in double quotes: its part before the first "=" (followed by
 // "=..." when there was one), at most kQuotedCharacters characters of it
