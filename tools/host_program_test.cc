@@ -423,13 +423,12 @@ TEST_F(HostProgramTest, AHostStartedWithSigchldIgnoredLoadsAsAnyOther) {
     EXPECT_TRUE(run.out == by_default.out)
         << args[2] << ": " << run.out.size() << " bytes printed, not "
         << by_default.out.size();
+    if (args[1] == TORVELIN_CRASH_MODULE_PATH) {
+      EXPECT_NE(run.err.find("the module crashed while loading (signal 11)"),
+                std::string::npos)
+          << run.err;
+    }
   }
-  const ProgramRun crash = RunProgram(
-      "/usr/bin/env", {"--ignore-signal=CHLD", TORVELIN_HOST_PROGRAM,
-                       "--module", TORVELIN_CRASH_MODULE_PATH, "identity"});
-  EXPECT_NE(crash.err.find("the module crashed while loading (signal 11)"),
-            std::string::npos)
-      << crash.err;
 }
 
 TEST_F(HostProgramTest, ARefusedCrashLeavesNoCoreFile) {

@@ -500,9 +500,6 @@ void ReportLine(int fd, const std::string& line) {
 }
 
 int RunTrial(const std::string& name, int report_fd) {
-  const auto report = [report_fd](const std::string& line) {
-    ReportLine(report_fd, line);
-  };
   try {
     {
       LoadedModule module(name, LoadedModule::Untried{});
@@ -510,12 +507,12 @@ int RunTrial(const std::string& name, int report_fd) {
            {kKernelInformationClassId, kDataModelClassId}) {
         module.Factory(MakeGuid(class_id))->Release();
       }
-      report(kStageLoaded);
+      ReportLine(report_fd, kStageLoaded);
     }  // the unload
-    report(kStageUnloaded);
+    ReportLine(report_fd, kStageUnloaded);
     return 0;
   } catch (const LoadError& error) {
-    report(std::string(kRefusedTag) + " " + error.what());
+    ReportLine(report_fd, std::string(kRefusedTag) + " " + error.what());
     return 1;
   }
 }

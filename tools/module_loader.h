@@ -42,9 +42,6 @@ class LoadedModule {
 
  private:
   friend int RunTrial(const std::string& name, int report_fd);
-
-// Writes line and a newline to the trial's report on fd, whole.
-void ReportLine(int fd, const std::string& line);
   struct Untried {};
   // Loads the module without checking or trying it first.
   LoadedModule(const std::string& name, Untried);
