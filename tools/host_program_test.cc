@@ -4,18 +4,27 @@
 // status.
 #include <elf.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "tools/json_dump.h"
+#include "tools/module_trial.h"
 #include "tools/program_run.h"
 #include "tools/quoting.h"
 
@@ -308,19 +317,6 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       {"load-time code that never returns",
        [&] { return copy(TORVELIN_HANG_MODULE_PATH, "hang.so", nullptr); },
        "the module did not finish loading within 10 s"},
-      {"unload-time code that calls exit(1)",
-       [] { return std::string(TORVELIN_UNLOAD_EXIT_1_MODULE_PATH); },
-       "the module failed while unloading (status 1)"},
-      {"unload-time code that calls _exit(1)",
-       [] {
-         return std::string(TORVELIN_UNLOAD_UNDERSCORE_EXIT_1_MODULE_PATH);
-       },
-       "the module failed while unloading (status 1)"},
-      {"unload-time code that calls _exit(0)",
-       [] {
-         return std::string(TORVELIN_UNLOAD_UNDERSCORE_EXIT_0_MODULE_PATH);
-       },
-       "the module failed while unloading (status 0)"},
       {"a damaged dependency beside it",
        [&] {
          copy(TORVELIN_TEST_DEPENDENCY_PATH, dependency,
@@ -329,18 +325,58 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
        },
        "the module crashed while loading (signal 11)"},
   };
-  for (const auto& c : cases) {
-    const std::string module = c.module();
+  // Modules whose unload-time code ends the process: each also as a module
+  // that dlclose leaves loaded, whose unload-time code runs at the loading
+  // process's end, and as a module whose load-time code forks a copy of the
+  // loading process that carries on with the load and reports its stages.
+  const struct {
+    const char* what;
+    const char* module;
+    const char* message;
+  } unload_cases[] = {
+      {"exit(1)", TORVELIN_UNLOAD_EXIT_1_MODULE_PATH,
+       "the module failed while unloading (status 1)"},
+      {"_exit(1)", TORVELIN_UNLOAD_UNDERSCORE_EXIT_1_MODULE_PATH,
+       "the module failed while unloading (status 1)"},
+      {"_exit(0)", TORVELIN_UNLOAD_UNDERSCORE_EXIT_0_MODULE_PATH,
+       "the module failed while unloading (status 0)"},
+      {"a fault", TORVELIN_UNLOAD_RAISE_SIGSEGV_MODULE_PATH,
+       "the module crashed while unloading (signal 11)"},
+      {"exit(1), left loaded", TORVELIN_UNLOAD_EXIT_1_STAYING_MODULE_PATH,
+       "the module failed while unloading (status 1)"},
+      {"_exit(1), left loaded",
+       TORVELIN_UNLOAD_UNDERSCORE_EXIT_1_STAYING_MODULE_PATH,
+       "the module failed while unloading (status 1)"},
+      {"_exit(0), left loaded",
+       TORVELIN_UNLOAD_UNDERSCORE_EXIT_0_STAYING_MODULE_PATH,
+       "the module failed while unloading (status 0)"},
+      {"a fault, left loaded", TORVELIN_UNLOAD_RAISE_SIGSEGV_STAYING_MODULE_PATH,
+       "the module crashed while unloading (signal 11)"},
+      {"_exit(1), a copy carrying on",
+       TORVELIN_UNLOAD_UNDERSCORE_EXIT_1_FORKED_MODULE_PATH,
+       "the module failed while unloading (status 1)"},
+      {"a fault, a copy carrying on",
+       TORVELIN_UNLOAD_RAISE_SIGSEGV_FORKED_MODULE_PATH,
+       "the module crashed while unloading (signal 11)"},
+  };
+  const auto expect_refused = [](const std::string& module,
+                                 const std::string& message,
+                                 const std::string& what) {
     const ProgramRun run =
         RunProgram(TORVELIN_HOST_PROGRAM, {"--module", module, "identity"});
-    EXPECT_FALSE(run.timed_out) << c.what;
-    EXPECT_EQ(run.signal, 0) << c.what;
-    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_FALSE(run.timed_out) << what;
+    EXPECT_EQ(run.signal, 0) << what;
+    EXPECT_EQ(run.status, 1) << what;
     EXPECT_EQ(run.err, "torvelin-host: cannot load the module " +
-                           QuoteArgument(module) + ": " + c.message + "\n")
-        << c.what;
+                           QuoteArgument(module) + ": " + message + "\n")
+        << what;
     // Nothing the trial wrote reaches the host's output.
-    EXPECT_TRUE(run.out.empty()) << c.what;
+    EXPECT_TRUE(run.out.empty()) << what;
+  };
+  for (const auto& c : cases) expect_refused(c.module(), c.message, c.what);
+  for (const auto& c : unload_cases) {
+    expect_refused(c.module, c.message,
+                   std::string("unload-time code: ") + c.what);
   }
   // The trial that never ended is gone with the host.
   std::ifstream pid_file(folder_ / "hang.so.pid");
@@ -361,29 +397,37 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       << whole.err;
 }
 
-TEST_F(HostProgramTest, NoProcessThatTheTrialStartedOutlivesIt) {
-  // Each module's load-time code starts a process that sleeps a minute and
-  // records its number beside the module; the trial ends it, whether it then
-  // succeeds, refuses the module, or kills a load that never returned.
-  const struct {
-    const char* what;
-    const char* module;
-    const char* message;  // a part of the host's message
-  } cases[] = {
-      {"a forked sleeper, the trial a success", TORVELIN_SLEEPER_MODULE_PATH,
-       "cannot be created"},
-      {"a daemon, the module refused", TORVELIN_DAEMON_MODULE_PATH,
-       "the module does not export DllGetClassObject"},
-      {"a forked sleeper, the load never returning",
-       TORVELIN_FORK_HANG_MODULE_PATH,
-       "the module did not finish loading within 10 s"},
-  };
-  for (const auto& c : cases) {
+// A module whose load-time code starts a process that sleeps a minute and
+// records its number beside the module, and how the host is run.
+struct StartedProcessCase {
+  const char* what;
+  const char* module;
+  std::vector<std::string> wrapper;  // the command the host is run by
+  std::string message;               // a part of the host's message
+  // The started process is one the trial cannot end.
+  bool remains = false;
+  // The number it records is one of this process's pid namespace.
+  bool numbered_here = true;
+};
+
+class StartedProcessTest : public HostProgramTest {
+ protected:
+  // Runs the host on a copy of the case's module, and checks its message and
+  // that the started process is gone, or remains where the case says so.
+  void Expect(const StartedProcessCase& c) {
     const std::string module =
         File(fs::path(c.module).filename().string(),
              program_run_internal::ReadWhole(c.module));
-    const ProgramRun run =
-        RunProgram(TORVELIN_HOST_PROGRAM, {"--module", module, "identity"});
+    std::vector<std::string> command = c.wrapper;
+    for (const std::string& word :
+         {std::string(TORVELIN_HOST_PROGRAM), std::string("--module"), module,
+          std::string("identity")}) {
+      command.push_back(word);
+    }
+    const ProgramRun run = RunProgram(
+        command.front(), std::vector<std::string>(command.begin() + 1,
+                                                  command.end()));
+    EXPECT_FALSE(run.timed_out) << c.what;
     EXPECT_EQ(run.status, 1) << c.what;
     EXPECT_NE(run.err.find(c.message), std::string::npos)
         << c.what << ": " << run.err;
@@ -391,13 +435,135 @@ TEST_F(HostProgramTest, NoProcessThatTheTrialStartedOutlivesIt) {
     pid_t started = 0;
     ASSERT_TRUE(pid_file >> started) << c.what;
     ASSERT_GT(started, 0) << c.what;
+    if (!c.numbered_here) return;  // it ended with its namespace
     const bool gone = kill(started, 0) == -1 && errno == ESRCH;
-    EXPECT_TRUE(gone) << c.what;
+    EXPECT_EQ(gone, !c.remains) << c.what;
     if (!gone) kill(started, SIGKILL);
     // What the module starts when the host itself loads it is its own.
     pid_t own = 0;
     if (pid_file >> own && own > 0) kill(own, SIGKILL);
   }
+};
+
+TEST_F(StartedProcessTest, NoProcessThatTheTrialStartedOutlivesIt) {
+  // The trial ends the started process, whether it then succeeds, refuses
+  // the module, or kills a load that never returned, whatever the process
+  // calls itself, and with no descriptor to spare: six are the three
+  // standard ones, the report, the list of children that the trial program
+  // holds open and one more, as the module's own code needs two free ones
+  // under UndefinedBehaviorSanitizer, which opens a pipe to check a dynamic
+  // type.
+  const StartedProcessCase cases[] = {
+      {"a forked sleeper, the trial a success", TORVELIN_SLEEPER_MODULE_PATH,
+       {}, "cannot be created"},
+      {"a daemon, the module refused", TORVELIN_DAEMON_MODULE_PATH, {},
+       "the module does not export DllGetClassObject"},
+      {"a forked sleeper, the load never returning",
+       TORVELIN_FORK_HANG_MODULE_PATH, {},
+       "the module did not finish loading within 10 s"},
+      {"a sleeper named with a newline", TORVELIN_ODDNAME_MODULE_PATH, {},
+       "cannot be created"},
+      {"a sleeper, six descriptors at most", TORVELIN_SLEEPER_MODULE_PATH,
+       {"/bin/sh", "-c", "ulimit -n 6 && exec \"$@\"", "sh"},
+       "cannot be created"},
+  };
+  for (const auto& c : cases) Expect(c);
+}
+
+TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
+  // The host run as nobody in a /proc that hides other users' processes and
+  // undumpable ones, in a pid namespace whose /proc is its parent's, and as
+  // nobody beside a setuid program that makes itself root, which nobody
+  // cannot signal.
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "mounting /proc, a pid namespace and a setuid program "
+                    "need root";
+  }
+  const std::vector<std::string> nobody = {
+      "/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  std::vector<std::string> probe = nobody;
+  probe.push_back(TORVELIN_HOST_PROGRAM);
+  probe.push_back("--help");
+  if (RunProgram(probe.front(), {probe.begin() + 1, probe.end()}).status !=
+      0) {
+    GTEST_SKIP() << "nobody cannot run " << TORVELIN_HOST_PROGRAM;
+  }
+  // The pid files are written by nobody.
+  fs::permissions(folder_, fs::perms::all);
+  std::vector<std::string> hidden = {
+      "/usr/bin/unshare", "--mount", "/bin/sh", "-c",
+      "mount -t proc -o hidepid=2 proc /proc && exec \"$@\"", "sh"};
+  hidden.insert(hidden.end(), nobody.begin(), nobody.end());
+  std::vector<StartedProcessCase> cases = {
+      {"an undumpable sleeper, /proc with hidepid=2",
+       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden, "cannot be created"},
+      {"a sleeper in a pid namespace without its own /proc",
+       TORVELIN_SLEEPER_MODULE_PATH,
+       {"/usr/bin/unshare", "--pid", "--fork"}, "cannot be created", false,
+       false},
+  };
+  struct statvfs mount {};
+  if (statvfs(folder_.c_str(), &mount) == 0 &&
+      (mount.f_flag & ST_NOSUID) == 0) {
+    const fs::path program =
+        folder_ / (fs::path(TORVELIN_PRIVILEGED_MODULE_PATH).filename()
+                       .string() + ".program");
+    fs::copy_file(TORVELIN_PRIVILEGED_SLEEPER_PATH, program);
+    ASSERT_EQ(chmod(program.c_str(), 04755), 0);
+    cases.push_back({"a child that made itself root",
+                     TORVELIN_PRIVILEGED_MODULE_PATH, nobody,
+                     "a process that its trial load started cannot be ended "
+                     "(kill: Operation not permitted)\n",
+                     true});
+  } else {
+    std::cout << "[ SKIPPED  ] a setuid program: " << folder_
+              << " is mounted nosuid\n";
+  }
+  for (const auto& c : cases) Expect(c);
+}
+
+TEST_F(HostProgramTest, AHostKilledDuringATrialLeavesNoProcessOfIt) {
+  // What the killed host leaves becomes this process's child, to wait for.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const std::string module =
+      File("hang.so", program_run_internal::ReadWhole(TORVELIN_HANG_MODULE_PATH));
+  const pid_t host =
+      StartProgram(TORVELIN_HOST_PROGRAM, {"--module", module, "identity"},
+                   "/dev/null", "/dev/null");
+  ASSERT_GT(host, 0);
+  // The loading process records its number once the load has begun.
+  pid_t loader = 0;
+  for (int i = 0; i < 2000 && loader == 0; ++i) {
+    if (!(std::ifstream(module + ".pid") >> loader)) usleep(10000);
+  }
+  const std::string status = program_run_internal::ReadWhole(
+      "/proc/" + std::to_string(loader) + "/status");
+  const size_t parent_at = status.find("\nPPid:\t");
+  const pid_t trial =
+      parent_at == std::string::npos ? 0 : std::atoi(&status[parent_at + 7]);
+  kill(host, SIGKILL);
+  waitpid(host, nullptr, 0);
+  std::set<pid_t> ended;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (ended.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+    const pid_t pid = waitpid(-1, nullptr, WNOHANG);
+    if (pid > 0) {
+      ended.insert(pid);
+    } else {
+      usleep(10000);
+    }
+  }
+  EXPECT_GT(loader, 0);
+  EXPECT_GT(trial, 0);
+  EXPECT_TRUE(ended.count(trial)) << "the trial program outlived the host";
+  EXPECT_TRUE(ended.count(loader)) << "the loading process outlived the host";
+  for (const pid_t pid : {trial, loader}) {
+    if (pid > 0 && ended.count(pid) == 0) kill(pid, SIGKILL);
+  }
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 TEST_F(HostProgramTest, AHostStartedWithSigchldIgnoredLoadsAsAnyOther) {
@@ -486,37 +652,76 @@ TEST_F(HostProgramTest, TheLongestMessageOfAFailedLoadReachesTheHostWhole) {
 
 TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
   // A copy of the program in a folder of its own, beside a trial program
-  // that is missing, cannot be run, or ends without reporting a load.
+  // that is missing, cannot be run, or reports on its descriptor 3 what it
+  // is given; only a whole report of an unload lets the module load.
   const fs::path host = folder_ / "torvelin-host";
   fs::copy_file(TORVELIN_HOST_PROGRAM, host);
   const fs::path trial = folder_ / "torvelin-module-trial";
+  // A trial program that writes report and ends with status.
+  const auto reporting = [](const std::string& report, int status = 0) {
+    return "#!/bin/sh\nprintf '" + report + "' >&3\nexit " +
+           std::to_string(status) + "\n";
+  };
+  const std::string stages = "stage loaded\\nstage unloaded\\n";
+  const std::string end = "end status " + std::to_string(kUnloadedStatus);
+  const std::string not_whole = "its trial load ended without a whole report";
   const struct {
-    const char* trial;  // the trial program's text, or null for none
+    std::optional<std::string> trial;  // the trial program's text, if any
     fs::perms mode;
-    std::string message;
+    std::string message;  // empty where the module loads
   } cases[] = {
-      {nullptr, fs::perms::none,
+      {std::nullopt, fs::perms::none,
        "its trial load cannot be started (" + QuoteText(trial.string(), 200) +
            ": No such file or directory)"},
       {"#!/bin/sh\nexit 0\n", fs::perms::owner_read | fs::perms::owner_write,
        "its trial load cannot be started (" + QuoteText(trial.string(), 200) +
            ": Permission denied)"},
-      {"#!/bin/sh\nexit 0\n", fs::perms::owner_all,
-       "the module failed while loading (status 0)"},
+      {"#!/bin/sh\nexit 0\n", fs::perms::owner_all, not_whole},
+      // Reports the host must refuse.
+      {reporting(stages), fs::perms::owner_all, not_whole},  // no end
+      {reporting(stages + end + "\\nstage unloaded\\n"), fs::perms::owner_all,
+       not_whole},  // a line after the end
+      {reporting(stages + "stage unloaded\\n" + end + "\\n"),
+       fs::perms::owner_all, not_whole},  // a repeated stage
+      {reporting(stages + end + "\\n" + end + "\\n"), fs::perms::owner_all,
+       not_whole},  // a repeated end
+      {reporting(stages + "note all well\\n" + end + "\\n"),
+       fs::perms::owner_all, not_whole},  // an unknown tag
+      {reporting(stages + end), fs::perms::owner_all,
+       not_whole},  // an incomplete last line
+      {reporting(stages + end + " and more\\n"), fs::perms::owner_all,
+       not_whole},  // an end of an unknown form
+      {reporting(stages + end + "\\n", 1), fs::perms::owner_all,
+       not_whole},  // the trial program ending with another status
+      {reporting(stages + "end status 0\\n"), fs::perms::owner_all,
+       "the module failed while unloading (status 0)"},
+      {reporting(stages + end + "\\nunended kill: Operation not permitted\\n"),
+       fs::perms::owner_all,
+       "a process that its trial load started cannot be ended (kill: "
+       "Operation not permitted)"},
+      // A whole report of an unload.
+      {reporting(stages + end + "\\n"), fs::perms::owner_all, ""},
   };
   for (const auto& c : cases) {
     fs::remove(trial);
-    if (c.trial != nullptr) {
-      File(trial.filename().string(), c.trial);
+    if (c.trial) {
+      File(trial.filename().string(), *c.trial);
       fs::permissions(trial, c.mode);
     }
     const ProgramRun run = RunProgram(
         host.string(), {"--module", TORVELIN_MODULE_PATH, "identity"});
-    EXPECT_EQ(run.status, 1) << c.message;
+    const std::string what = c.trial.value_or("no trial program");
+    if (c.message.empty()) {
+      EXPECT_EQ(run.status, 0) << what << run.err;
+      EXPECT_TRUE(Json::accept(run.out)) << what;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1) << what;
     EXPECT_EQ(run.err, "torvelin-host: cannot load the module " +
                            QuoteArgument(TORVELIN_MODULE_PATH) + ": " +
-                           c.message + "\n");
-    EXPECT_TRUE(run.out.empty()) << c.message;
+                           c.message + "\n")
+        << what;
+    EXPECT_TRUE(run.out.empty()) << what;
   }
 }
 

@@ -489,16 +489,6 @@ IDDDataModel* LoadedModule::CreateDataModel() {
       Create(MakeGuid(kDataModelClassId), IID_IDDDataModel));
 }
 
-void ReportLine(int fd, const std::string& line) {
-  const std::string text = line + "\n";
-  for (size_t at = 0; at < text.size();) {
-    const ssize_t n = write(fd, text.data() + at, text.size() - at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    at += static_cast<size_t>(n);
-  }
-}
-
 int RunTrial(const std::string& name, int report_fd) {
   try {
     {
@@ -510,7 +500,7 @@ int RunTrial(const std::string& name, int report_fd) {
       ReportLine(report_fd, kStageLoaded);
     }  // the unload
     ReportLine(report_fd, kStageUnloaded);
-    return 0;
+    return kUnloadedStatus;
   } catch (const LoadError& error) {
     ReportLine(report_fd, std::string(kRefusedTag) + " " + error.what());
     return 1;

@@ -88,12 +88,9 @@ std::string ModuleFilePath(const std::string& name);
 // loads the module name as the host does, without its checks, asks for the
 // class factories of both classes, releases them and unloads it. Reports
 // each stage on report_fd ("stage loaded" once the factories are released,
-// "stage unloaded" once the module is closed) and answers 0; or reports
-// "refused" and the message of the load's failure, and answers 1.
+// "stage unloaded" once the module is closed) and answers kUnloadedStatus;
+// or reports "refused" and the message of the load's failure, and answers 1.
 int RunTrial(const std::string& name, int report_fd);
-
-// Writes line and a newline to the trial's report on fd, whole.
-void ReportLine(int fd, const std::string& line);
 
 }  // namespace torvelin::tools
 

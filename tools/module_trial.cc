@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -59,38 +60,54 @@ class Descriptor {
   int fd_;
 };
 
-// While it lives, SIGCHLD acts as by default in this process. A process that
-// ignores SIGCHLD (as one started with it ignored does: exec keeps it so) has
-// its children reaped by the kernel, and could not see how the trial ended.
+// While any trial of this process runs, SIGCHLD acts as by default in it. A
+// process that ignores SIGCHLD (as one started with it ignored does: exec
+// keeps it so) has its children reaped by the kernel, and could not see how
+// a trial ended. The first trial sets it so and the last one restores it, so
+// that a trial ending in one thread cannot restore it while another thread's
+// trial still runs.
 class ChildSignalByDefault {
  public:
   ChildSignalByDefault() {
-    if (sigaction(SIGCHLD, nullptr, &saved_) != 0) Check(errno, "sigaction");
-    if (saved_.sa_handler != SIG_IGN && (saved_.sa_flags & SA_NOCLDWAIT) == 0) {
-      return;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (trials_ == 0) {
+      struct sigaction saved {};
+      if (sigaction(SIGCHLD, nullptr, &saved) != 0) Check(errno, "sigaction");
+      if (saved.sa_handler == SIG_IGN || (saved.sa_flags & SA_NOCLDWAIT) != 0) {
+        struct sigaction by_default {};
+        by_default.sa_handler = SIG_DFL;
+        sigemptyset(&by_default.sa_mask);
+        if (sigaction(SIGCHLD, &by_default, nullptr) != 0) {
+          Check(errno, "sigaction");
+        }
+        saved_ = saved;
+        changed_ = true;
+      }
     }
-    struct sigaction by_default {};
-    by_default.sa_handler = SIG_DFL;
-    sigemptyset(&by_default.sa_mask);
-    if (sigaction(SIGCHLD, &by_default, nullptr) != 0)
-      Check(errno, "sigaction");
-    changed_ = true;
+    ++trials_;
   }
   ~ChildSignalByDefault() {
-    if (changed_) sigaction(SIGCHLD, &saved_, nullptr);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (--trials_ == 0 && changed_) {
+      sigaction(SIGCHLD, &saved_, nullptr);
+      changed_ = false;
+    }
   }
   ChildSignalByDefault(const ChildSignalByDefault&) = delete;
   ChildSignalByDefault& operator=(const ChildSignalByDefault&) = delete;
 
  private:
-  struct sigaction saved_ {};
-  bool changed_ = false;
+  static inline std::mutex mutex_;
+  static inline int trials_ = 0;  // the trials of this process running
+  static inline struct sigaction saved_ {};
+  static inline bool changed_ = false;
 };
 
 // How the trial program ended, and its report.
 struct TrialEnd {
-  bool killed = false;  // it outlasted the host's wait, and was killed
-  bool unseen = false;  // another part of this process reaped it
+  bool killed = false;   // it outlasted the host's wait, and was killed
+  bool unended = false;  // killed, it did not end either
+  bool unseen = false;   // another part of this process reaped it
   int wait_status = 0;
   std::string report;
 };
@@ -112,24 +129,15 @@ bool ReadReport(int fd, std::string& report) {
   }
 }
 
-// Sends SIGKILL to the process pid, through process, its descriptor, when
-// there is one.
-void Kill(int process, pid_t pid) {
-  if (process >= 0 &&
-      syscall(SYS_pidfd_send_signal, process, SIGKILL, nullptr, 0) == 0) {
-    return;
-  }
-  kill(pid, SIGKILL);
-}
-
 // Waits for the trial program pid to end, reading its report from fd. The
-// program ends the load itself after kTrialSeconds; it is killed once
-// kTrialGraceSeconds more have passed.
+// program ends the load and its cleanup itself within kTrialSeconds and
+// kTrialCleanupSeconds; it is killed once kTrialGraceSeconds have passed
+// after kTrialSeconds, and waited for a second more.
 TrialEnd Await(pid_t pid, int fd) {
+  using Clock = std::chrono::steady_clock;
   TrialEnd end;
-  const auto deadline =
-      std::chrono::steady_clock::now() +
-      std::chrono::seconds(kTrialSeconds + kTrialGraceSeconds);
+  auto deadline =
+      Clock::now() + std::chrono::seconds(kTrialSeconds + kTrialGraceSeconds);
   // Wakes when the trial writes or closes its report, and when it ends.
   // Without a descriptor of the process (a kernel before 5.3), it looks
   // every millisecond.
@@ -145,14 +153,16 @@ TrialEnd Await(pid_t pid, int fd) {
       break;
     }
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+        deadline - Clock::now());
     if (left.count() <= 0) {
-      // Not yet waited for, its number is still its own.
-      Kill(process.get(), pid);
-      while (waitpid(pid, &end.wait_status, 0) < 0 && errno == EINTR) {
+      if (end.killed) {
+        end.unended = true;
+        break;
       }
+      trial_internal::Kill(process.get(), pid);
       end.killed = true;
-      break;
+      deadline = Clock::now() + std::chrono::seconds(1);
+      continue;
     }
     const int timeout = process.get() >= 0 ? static_cast<int>(left.count()) : 1;
     if (poll(watched, 2, timeout) > 0 && watched[1].revents != 0 &&
@@ -216,55 +226,70 @@ pid_t Start(const std::string& program, const std::string& name,
 
 // The trial's report, read line by line.
 struct Report {
+  // The loading process's lines.
   bool loaded = false;    // "stage loaded"
-  bool unloaded = false;  // "stage unloaded", after it
+  bool unloaded = false;  // "stage unloaded"
   std::optional<std::string> refused;
   std::optional<std::string> unstarted;
-  std::optional<std::string> end;
-  // Every line complete, known and given once, none after the end, and the
-  // end one of its forms.
+  // The trial program's own lines.
+  int ends = 0;                     // how many "end" lines it holds
+  std::optional<std::string> end;   // the first end, when of a known form
+  std::optional<std::string> unended;
+  // Every line complete, known, given once and in its order: the loading
+  // process's lines, the end, then at most the unended line.
   bool sound = true;
 };
 
+// True for the text of an end: "timeout", "status N" or "signal N".
+bool IsEnding(std::string_view end) {
+  if (end == kEndTimeout) return true;
+  for (const std::string_view kind : {"status ", "signal "}) {
+    if (end.substr(0, kind.size()) == kind) {
+      const std::string_view number = end.substr(kind.size());
+      return !number.empty() && number.size() <= 3 &&
+             number.find_first_not_of("0123456789") == std::string::npos;
+    }
+  }
+  return false;
+}
+
 Report Parse(std::string_view text) {
   Report report;
-  const auto is_ending = [](std::string_view end) {
-    if (end == kEndTimeout) return true;
-    for (const std::string_view kind : {"status ", "signal "}) {
-      if (end.substr(0, kind.size()) == kind) {
-        const std::string_view number = end.substr(kind.size());
-        return !number.empty() && number.size() <= 3 &&
-               number.find_first_not_of("0123456789") == std::string::npos;
-      }
-    }
-    return false;
-  };
-  while (!text.empty() && report.sound) {
+  while (!text.empty()) {
     const size_t line_end = text.find('\n');
-    if (line_end == std::string_view::npos || report.end) {
-      report.sound = false;
+    if (line_end == std::string_view::npos) {
+      report.sound = false;  // an incomplete last line
       break;
     }
     const std::string_view line = text.substr(0, line_end);
     text.remove_prefix(line_end + 1);
     const size_t space = line.find(' ');
     const std::string_view tag = line.substr(0, space);
-    std::optional<std::string>* slot = tag == kRefusedTag ? &report.refused
-                                       : tag == kUnstartedTag
-                                           ? &report.unstarted
-                                       : tag == kEndTag ? &report.end
-                                                        : nullptr;
-    if (line == kStageLoaded && !report.loaded) {
+    const std::string_view rest =
+        space == std::string_view::npos ? "" : line.substr(space + 1);
+    const bool first = !report.loaded && !report.unloaded && !report.refused &&
+                       !report.unstarted && report.ends == 0;
+    bool in_order = false;
+    if (tag == kEndTag) {
+      in_order = ++report.ends == 1 && IsEnding(rest);
+      if (in_order) report.end = std::string(rest);
+    } else if (report.ends > 0) {
+      in_order = tag == kUnendedTag && !report.unended;
+      if (in_order) report.unended = std::string(rest);
+    } else if (line == kStageLoaded) {
+      in_order = first;
       report.loaded = true;
-    } else if (line == kStageUnloaded && report.loaded && !report.unloaded) {
+    } else if (line == kStageUnloaded) {
+      in_order = report.loaded && !report.unloaded;
       report.unloaded = true;
-    } else if (slot != nullptr && !slot->has_value() &&
-               space != std::string_view::npos) {
-      *slot = std::string(line.substr(space + 1));
-      report.sound = slot != &report.end || is_ending(**slot);
-    } else {
-      report.sound = false;
+    } else if (space != std::string_view::npos &&
+               (tag == kRefusedTag || tag == kUnstartedTag)) {
+      std::optional<std::string>& slot =
+          tag == kRefusedTag ? report.refused : report.unstarted;
+      in_order = first;
+      if (!slot) slot = std::string(rest);
     }
+    report.sound = report.sound && in_order;
   }
   return report;
 }
@@ -278,7 +303,6 @@ std::optional<std::string> Verdict(const TrialEnd& end,
   const std::string late =
       CannotLoad(name, "the module did not finish " + stage + " within " +
                            std::to_string(kTrialSeconds) + " s");
-  if (end.killed) return late;
   if (end.unseen) {
     return CannotLoad(name, "the end of its trial load cannot be seen");
   }
@@ -286,17 +310,35 @@ std::optional<std::string> Verdict(const TrialEnd& end,
     return CannotLoad(
         name, "its trial load cannot be started (" + *report.unstarted + ")");
   }
-  // How the loading process ended, as the trial program reports once it has
-  // ended every process of the trial; otherwise how the program itself ended.
-  const bool reported = report.sound && report.end &&
-                        WIFEXITED(end.wait_status) &&
-                        WEXITSTATUS(end.wait_status) == 0;
-  const std::string ending = reported ? *report.end : Ending(end.wait_status);
+  // A process the trial program could not end, as it reports; or the
+  // program itself, which had reported how the load ended, or could not be
+  // ended either.
+  if (report.unended || (end.killed && (report.end || end.unended))) {
+    std::string why = "a process that its trial load started cannot be ended";
+    if (report.unended && !report.unended->empty() &&
+        Printable(*report.unended)) {
+      why += " (" + *report.unended + ")";
+    }
+    return CannotLoad(name, why);
+  }
+  if (end.killed) return late;
+  // How the loading process ended, as the trial program says it once, and
+  // only from a trial program that then ended with status 0.
+  const std::string not_whole =
+      CannotLoad(name, "its trial load ended without a whole report");
+  if (report.ends != 1 || !report.end || !WIFEXITED(end.wait_status) ||
+      WEXITSTATUS(end.wait_status) != 0) {
+    return not_whole;
+  }
+  const std::string& ending = *report.end;
   if (ending == kEndTimeout) return late;
-  if (ending == "status 0" && report.unloaded) return std::nullopt;
+  if (ending == "status " + std::to_string(kUnloadedStatus)) {
+    if (report.sound && report.unloaded) return std::nullopt;
+    return not_whole;
+  }
   // A load that failed without a fault reports the message a load in the
   // host's own process would give: one line of printable text.
-  if (ending == "status 1" && report.refused && !report.loaded &&
+  if (ending == "status 1" && report.sound && report.refused &&
       !report.refused->empty() && Printable(*report.refused)) {
     return *report.refused;
   }
@@ -312,6 +354,16 @@ std::string Ending(int wait_status) {
   return WIFSIGNALED(wait_status)
              ? "signal " + std::to_string(WTERMSIG(wait_status))
              : "status " + std::to_string(WEXITSTATUS(wait_status));
+}
+
+void ReportLine(int fd, const std::string& line) {
+  const std::string text = line + "\n";
+  for (size_t at = 0; at < text.size();) {
+    const ssize_t n = write(fd, text.data() + at, text.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    at += static_cast<size_t>(n);
+  }
 }
 
 void TryModule(const std::string& name) {
@@ -333,5 +385,17 @@ void TryModule(const std::string& name) {
   }
   if (refusal) throw LoadError(*refusal);
 }
+
+namespace trial_internal {
+
+void Kill(int process, pid_t pid) {
+  if (process >= 0) {
+    syscall(SYS_pidfd_send_signal, process, SIGKILL, nullptr, 0);
+  } else {
+    kill(pid, SIGKILL);
+  }
+}
+
+}  // namespace trial_internal
 
 }  // namespace torvelin::tools

@@ -46,17 +46,13 @@ inline std::string ScratchPath(const char* what) {
 
 }  // namespace program_run_internal
 
-// Runs the program at path with args, standard input empty, standard output
-// going to out_path (a scratch file read back into out when empty), and ends
-// it with SIGKILL after timeout_seconds.
-inline ProgramRun RunProgram(const std::string& path,
-                             const std::vector<std::string>& args,
-                             int timeout_seconds = 60,
-                             const std::string& out_path = "") {
-  using namespace program_run_internal;
-  ProgramRun run;
-  const std::string out_file = out_path.empty() ? ScratchPath("out") : out_path;
-  const std::string err_file = ScratchPath("err");
+// Starts the program at path with args, standard input empty, standard
+// output and error going to the files out_file and err_file (created or
+// emptied); its process, or -1 when it cannot be started.
+inline pid_t StartProgram(const std::string& path,
+                          const std::vector<std::string>& args,
+                          const std::string& out_file,
+                          const std::string& err_file) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -73,7 +69,22 @@ inline ProgramRun RunProgram(const std::string& path,
   const int spawned =
       posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
+  return spawned == 0 ? pid : -1;
+}
+
+// Runs the program at path with args, standard input empty, standard output
+// going to out_path (a scratch file read back into out when empty), and ends
+// it with SIGKILL after timeout_seconds.
+inline ProgramRun RunProgram(const std::string& path,
+                             const std::vector<std::string>& args,
+                             int timeout_seconds = 60,
+                             const std::string& out_path = "") {
+  using namespace program_run_internal;
+  ProgramRun run;
+  const std::string out_file = out_path.empty() ? ScratchPath("out") : out_path;
+  const std::string err_file = ScratchPath("err");
+  const pid_t pid = StartProgram(path, args, out_file, err_file);
+  if (pid < 0) {
     run.err = "cannot start " + path;
     return run;
   }

@@ -12,16 +12,19 @@
 
 namespace {
 
-// The module's pid file: its own path with ".pid" added, or "" when the
-// path cannot be had. Asked before the module forks.
-std::string PidFile() {
+// The file of the module's own path with suffix added, or "" when the path
+// cannot be had. Asked before the module forks.
+std::string ModuleFile(const char* suffix) {
   Dl_info self{};
-  if (dladdr(reinterpret_cast<void*>(&PidFile), &self) == 0 ||
+  if (dladdr(reinterpret_cast<void*>(&ModuleFile), &self) == 0 ||
       self.dli_fname == nullptr) {
     return "";
   }
-  return std::string(self.dli_fname) + ".pid";
+  return std::string(self.dli_fname) + suffix;
 }
+
+// The module's pid file: its own path with ".pid" added.
+std::string PidFile() { return ModuleFile(".pid"); }
 
 // Adds the line of pid to the pid file; only system calls, so that a forked
 // process may call it.
