@@ -472,7 +472,8 @@ TEST_F(StartedProcessTest, NoProcessThatTheTrialStartedOutlivesIt) {
 
 TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   // The host run as nobody in a /proc that hides other users' processes and
-  // undumpable ones, in a pid namespace whose /proc is its parent's, and as
+  // undumpable ones, in a pid namespace whose /proc is its parent's (where
+  // each number that /proc gives names another process, or none), and as
   // nobody beside a setuid program that makes itself root, which nobody
   // cannot signal.
   if (geteuid() != 0) {
@@ -497,10 +498,15 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   std::vector<StartedProcessCase> cases = {
       {"an undumpable sleeper, /proc with hidepid=2",
        TORVELIN_UNDUMPABLE_MODULE_PATH, hidden, "cannot be created"},
+      // A process beside the host in its namespace, which must survive.
       {"a sleeper in a pid namespace without its own /proc",
        TORVELIN_SLEEPER_MODULE_PATH,
-       {"/usr/bin/unshare", "--pid", "--fork"}, "cannot be created", false,
-       false},
+       {"/usr/bin/unshare", "--pid", "--fork", "/bin/sh", "-c",
+        "sleep 60 & \"$@\"; status=$?; kill -0 $! || "
+        "{ echo the process beside the host was killed >&2; status=3; }; "
+        "kill $!; exit $status",
+        "sh"},
+       "cannot be created", false, false},
   };
   struct statvfs mount {};
   if (statvfs(folder_.c_str(), &mount) == 0 &&
@@ -679,8 +685,8 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
       {"#!/bin/sh\nexit 0\n", fs::perms::owner_all, not_whole},
       // Reports the host must refuse.
       {reporting(stages), fs::perms::owner_all, not_whole},  // no end
-      {reporting(stages + end + "\\nstage unloaded\\n"), fs::perms::owner_all,
-       not_whole},  // a line after the end
+      {reporting("stage loaded\\n" + end + "\\nstage unloaded\\n"),
+       fs::perms::owner_all, not_whole},  // a line after the end
       {reporting(stages + "stage unloaded\\n" + end + "\\n"),
        fs::perms::owner_all, not_whole},  // a repeated stage
       {reporting(stages + end + "\\n" + end + "\\n"), fs::perms::owner_all,
