@@ -311,9 +311,9 @@ std::optional<std::string> Verdict(const TrialEnd& end,
         name, "its trial load cannot be started (" + *report.unstarted + ")");
   }
   // A process the trial program could not end, as it reports; or the
-  // program itself, which had reported how the load ended, or could not be
-  // ended either.
-  if (report.unended || (end.killed && (report.end || end.unended))) {
+  // program itself, once it had reported how the load ended, or when it did
+  // not end even when killed.
+  if (report.unended || end.unended || (end.killed && report.end)) {
     std::string why = "a process that its trial load started cannot be ended";
     if (report.unended && !report.unended->empty() &&
         Printable(*report.unended)) {
