@@ -350,7 +350,8 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       {"_exit(0), left loaded",
        TORVELIN_UNLOAD_UNDERSCORE_EXIT_0_STAYING_MODULE_PATH,
        "the module failed while unloading (status 0)"},
-      {"a fault, left loaded", TORVELIN_UNLOAD_RAISE_SIGSEGV_STAYING_MODULE_PATH,
+      {"a fault, left loaded",
+       TORVELIN_UNLOAD_RAISE_SIGSEGV_STAYING_MODULE_PATH,
        "the module crashed while unloading (signal 11)"},
       {"_exit(1), a copy carrying on",
        TORVELIN_UNLOAD_UNDERSCORE_EXIT_1_FORKED_MODULE_PATH,
@@ -425,8 +426,8 @@ class StartedProcessTest : public HostProgramTest {
       command.push_back(word);
     }
     const ProgramRun run = RunProgram(
-        command.front(), std::vector<std::string>(command.begin() + 1,
-                                                  command.end()));
+        command.front(),
+        std::vector<std::string>(command.begin() + 1, command.end()));
     EXPECT_FALSE(run.timed_out) << c.what;
     EXPECT_EQ(run.status, 1) << c.what;
     EXPECT_NE(run.err.find(c.message), std::string::npos)
@@ -485,8 +486,7 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   std::vector<std::string> probe = nobody;
   probe.push_back(TORVELIN_HOST_PROGRAM);
   probe.push_back("--help");
-  if (RunProgram(probe.front(), {probe.begin() + 1, probe.end()}).status !=
-      0) {
+  if (RunProgram(probe.front(), {probe.begin() + 1, probe.end()}).status != 0) {
     GTEST_SKIP() << "nobody cannot run " << TORVELIN_HOST_PROGRAM;
   }
   // The pid files are written by nobody.
@@ -512,8 +512,9 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   if (statvfs(folder_.c_str(), &mount) == 0 &&
       (mount.f_flag & ST_NOSUID) == 0) {
     const fs::path program =
-        folder_ / (fs::path(TORVELIN_PRIVILEGED_MODULE_PATH).filename()
-                       .string() + ".program");
+        folder_ /
+        (fs::path(TORVELIN_PRIVILEGED_MODULE_PATH).filename().string() +
+         ".program");
     fs::copy_file(TORVELIN_PRIVILEGED_SLEEPER_PATH, program);
     ASSERT_EQ(chmod(program.c_str(), 04755), 0);
     cases.push_back({"a child that made itself root",
@@ -531,8 +532,8 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
 TEST_F(HostProgramTest, AHostKilledDuringATrialLeavesNoProcessOfIt) {
   // What the killed host leaves becomes this process's child, to wait for.
   ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-  const std::string module =
-      File("hang.so", program_run_internal::ReadWhole(TORVELIN_HANG_MODULE_PATH));
+  const std::string module = File(
+      "hang.so", program_run_internal::ReadWhole(TORVELIN_HANG_MODULE_PATH));
   const pid_t host =
       StartProgram(TORVELIN_HOST_PROGRAM, {"--module", module, "identity"},
                    "/dev/null", "/dev/null");

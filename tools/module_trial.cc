@@ -152,8 +152,8 @@ TrialEnd Await(pid_t pid, int fd) {
       end.unseen = true;
       break;
     }
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        deadline - Clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) {
       if (end.killed) {
         end.unended = true;
@@ -232,8 +232,8 @@ struct Report {
   std::optional<std::string> refused;
   std::optional<std::string> unstarted;
   // The trial program's own lines.
-  int ends = 0;                     // how many "end" lines it holds
-  std::optional<std::string> end;   // the first end, when of a known form
+  int ends = 0;                    // how many "end" lines it holds
+  std::optional<std::string> end;  // the first end, when of a known form
   std::optional<std::string> unended;
   // Every line complete, known, given once and in its order: the loading
   // process's lines, the end, then at most the unended line.

@@ -72,9 +72,8 @@ std::vector<pid_t> Numbers(std::string_view text) {
     pid_t number = 0;
     const auto [next, error] = std::from_chars(at, end, number);
     if (error == std::errc() && number > 0) numbers.push_back(number);
-    at = std::find_if(next + (next == at ? 1 : 0), end, [](char c) {
-      return c >= '0' && c <= '9';
-    });
+    at = std::find_if(next + (next == at ? 1 : 0), end,
+                      [](char c) { return c >= '0' && c <= '9'; });
   }
   return numbers;
 }
@@ -226,8 +225,7 @@ class ChildList {
     }
     while (const dirent* entry = readdir(proc)) {
       const std::vector<pid_t> number = Numbers(entry->d_name);
-      if (number.size() != 1 ||
-          std::to_string(number[0]) != entry->d_name) {
+      if (number.size() != 1 || std::to_string(number[0]) != entry->d_name) {
         continue;
       }
       const std::string path = std::string("/proc/") + entry->d_name + "/stat";

@@ -72,7 +72,8 @@ TEST(ModuleTrialTest, OverlappingTrialsInTwoThreadsEachSeeHowTheirsEnded) {
   EXPECT_EQ(after.sa_handler, SIG_IGN);
 }
 
-TEST(ModuleTrialTest, TheLastResortKillNeverSignalsANumberThatADescriptorOutlived) {
+TEST(ModuleTrialTest,
+     TheLastResortKillNeverSignalsANumberThatADescriptorOutlived) {
   // A descriptor of a process that something else has reaped: its number
   // may belong to another process by now, here a process of the test's own.
   const pid_t reaped = fork();
