@@ -498,6 +498,10 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   std::vector<StartedProcessCase> cases = {
       {"an undumpable sleeper, /proc with hidepid=2",
        TORVELIN_UNDUMPABLE_MODULE_PATH, hidden, "cannot be created"},
+      {"an undumpable sleeper, then a fault while loading, /proc with "
+       "hidepid=2",
+       TORVELIN_UNDUMPABLE_FAULT_MODULE_PATH, hidden,
+       "the module crashed while loading (signal 11)"},
       // A process beside the host in its namespace, which must survive.
       {"a sleeper in a pid namespace without its own /proc",
        TORVELIN_SLEEPER_MODULE_PATH,

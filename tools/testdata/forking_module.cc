@@ -10,6 +10,8 @@
 //                mounted with hidepid hides it) and sleeps;
 //   kPrivileged  forks a child that runs the program of the module's path
 //                with ".program" added (a setuid program, in the tests).
+// Built with TORVELIN_FAULT_AFTER_FORK, the load-time code then faults.
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +64,9 @@ __attribute__((constructor)) void StartProcesses() {
   const pid_t child = fork();
   if (child == 0) Child(program);
   RecordPid(pid_file, child);
+#ifdef TORVELIN_FAULT_AFTER_FORK
+  raise(SIGSEGV);
+#endif
   while (kShape == Shape::kHang) pause();
 }
 
