@@ -294,7 +294,7 @@ std::optional<std::string> EndDescendants(const ChildList& children,
       if (kill(child, SIGKILL) == 0) {
         signalled = true;
       } else {
-        reason = std::string("kill: ") + std::strerror(errno);
+        reason = Failed("kill");
       }
     }
     const Clock::duration left = deadline - Clock::now();
