@@ -668,10 +668,10 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
   const fs::path host = folder_ / "torvelin-host";
   fs::copy_file(TORVELIN_HOST_PROGRAM, host);
   const fs::path trial = folder_ / "torvelin-module-trial";
-  // A trial program that writes report and ends with status.
-  const auto reporting = [](const std::string& report, int status = 0) {
-    return "#!/bin/sh\nprintf '" + report + "' >&3\nexit " +
-           std::to_string(status) + "\n";
+  // A trial program that writes report, then runs then.
+  const auto reporting = [](const std::string& report,
+                            const std::string& then = "exit 0") {
+    return "#!/bin/sh\nprintf '" + report + "' >&3\n" + then + "\n";
   };
   const std::string stages = "stage loaded\\nstage unloaded\\n";
   const std::string end = "end status " + std::to_string(kUnloadedStatus);
@@ -702,7 +702,7 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
        not_whole},  // an incomplete last line
       {reporting(stages + end + " and more\\n"), fs::perms::owner_all,
        not_whole},  // an end of an unknown form
-      {reporting(stages + end + "\\n", 1), fs::perms::owner_all,
+      {reporting(stages + end + "\\n", "exit 1"), fs::perms::owner_all,
        not_whole},  // the trial program ending with another status
       {reporting(stages + "end status 0\\n"), fs::perms::owner_all,
        "the module failed while unloading (status 0)"},
@@ -710,6 +710,10 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
        fs::perms::owner_all,
        "a process that its trial load started cannot be ended (kill: "
        "Operation not permitted)"},
+      // The end reported, then the host's wait outlasted: what remains is
+      // said, not a load that did not finish.
+      {reporting(stages + end + "\\n", "exec sleep 30"), fs::perms::owner_all,
+       "a process that its trial load started cannot be ended"},
       // A whole report of an unload.
       {reporting(stages + end + "\\n"), fs::perms::owner_all, ""},
   };
