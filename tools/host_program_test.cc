@@ -317,6 +317,9 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       {"load-time code that never returns",
        [&] { return copy(TORVELIN_HANG_MODULE_PATH, "hang.so", nullptr); },
        "the module did not finish loading within 10 s"},
+      {"load-time code that ends the process with the trial's own status",
+       [] { return TORVELIN_UNLOAD_UNDERSCORE_EXIT_93_LOADING_MODULE_PATH; },
+       "the module failed while loading (status 93)"},
       {"a damaged dependency beside it",
        [&] {
          copy(TORVELIN_TEST_DEPENDENCY_PATH, dependency,
@@ -342,6 +345,9 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
        "the module failed while unloading (status 0)"},
       {"a fault", TORVELIN_UNLOAD_RAISE_SIGSEGV_MODULE_PATH,
        "the module crashed while unloading (signal 11)"},
+      {"_exit with the trial's own status",
+       TORVELIN_UNLOAD_UNDERSCORE_EXIT_93_MODULE_PATH,
+       "the module failed while unloading (status 93)"},
       {"exit(1), left loaded", TORVELIN_UNLOAD_EXIT_1_STAYING_MODULE_PATH,
        "the module failed while unloading (status 1)"},
       {"_exit(1), left loaded",
@@ -409,51 +415,82 @@ struct StartedProcessCase {
   bool remains = false;
   // The number it records is one of this process's pid namespace.
   bool numbered_here = true;
+  // A program installed setuid beside the copy of the module, as the file
+  // of its name with ".program" added, or none.
+  const char* program = nullptr;
 };
+
+// The command that runs the host with the kernel's list of a task's children
+// hidden from it and from its trial program, which then reads every
+// process's stat file instead.
+const std::vector<std::string> kWithoutChildrenList = {
+    "/usr/bin/env", std::string("LD_PRELOAD=") + TORVELIN_NO_CHILDREN_LIST_PATH,
+    // AddressSanitizer's runtime would otherwise refuse to come second.
+    "ASAN_OPTIONS=verify_asan_link_order=0"};
 
 class StartedProcessTest : public HostProgramTest {
  protected:
   // Runs the host on a copy of the case's module, and checks its message and
-  // that the started process is gone, or remains where the case says so.
+  // that the started process is gone, or remains where the case says so;
+  // then ends what remains of the module's processes.
   void Expect(const StartedProcessCase& c) {
+    // A copy and a pid file of the row's own.
     const std::string module =
-        File(fs::path(c.module).filename().string(),
+        File(std::to_string(++rows_) + "-" +
+                 fs::path(c.module).filename().string(),
              program_run_internal::ReadWhole(c.module));
+    if (c.program != nullptr) {
+      const std::string program = module + ".program";
+      fs::copy_file(c.program, program);
+      ASSERT_EQ(chmod(program.c_str(), 04755), 0) << c.what;
+    }
     std::vector<std::string> command = c.wrapper;
     for (const std::string& word :
          {std::string(TORVELIN_HOST_PROGRAM), std::string("--module"), module,
           std::string("identity")}) {
       command.push_back(word);
     }
+    const auto start = std::chrono::steady_clock::now();
     const ProgramRun run = RunProgram(
         command.front(),
         std::vector<std::string>(command.begin() + 1, command.end()));
+    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_FALSE(run.timed_out) << c.what;
     EXPECT_EQ(run.status, 1) << c.what;
     EXPECT_NE(run.err.find(c.message), std::string::npos)
         << c.what << ": " << run.err;
+    if (c.remains) {
+      // The cleanup tries for 2 s, and no longer.
+      EXPECT_GE(took, std::chrono::seconds(2)) << c.what;
+      EXPECT_LT(took, std::chrono::seconds(4)) << c.what;
+    }
+    // The process that the trial's load started, then any that the host's
+    // own load started, which are the module's own.
+    std::vector<pid_t> recorded;
     std::ifstream pid_file(module + ".pid");
-    pid_t started = 0;
-    ASSERT_TRUE(pid_file >> started) << c.what;
-    ASSERT_GT(started, 0) << c.what;
-    if (!c.numbered_here) return;  // it ended with its namespace
-    const bool gone = kill(started, 0) == -1 && errno == ESRCH;
+    for (pid_t pid = 0; pid_file >> pid;) recorded.push_back(pid);
+    ASSERT_FALSE(recorded.empty()) << c.what;
+    ASSERT_GT(recorded.front(), 0) << c.what;
+    if (!c.numbered_here) return;  // they ended with their namespace
+    const bool gone = kill(recorded.front(), 0) == -1 && errno == ESRCH;
     EXPECT_EQ(gone, !c.remains) << c.what;
-    if (!gone) kill(started, SIGKILL);
-    // What the module starts when the host itself loads it is its own.
-    pid_t own = 0;
-    if (pid_file >> own && own > 0) kill(own, SIGKILL);
+    for (const pid_t pid : recorded) {
+      if (pid > 0) kill(pid, SIGKILL);
+    }
   }
+
+ private:
+  int rows_ = 0;
 };
 
 TEST_F(StartedProcessTest, NoProcessThatTheTrialStartedOutlivesIt) {
   // The trial ends the started process, whether it then succeeds, refuses
   // the module, or kills a load that never returned, whatever the process
-  // calls itself, and with no descriptor to spare: six are the three
-  // standard ones, the report, the list of children that the trial program
-  // holds open and one more, as the module's own code needs two free ones
-  // under UndefinedBehaviorSanitizer, which opens a pipe to check a dynamic
-  // type.
+  // calls itself, where the kernel keeps no list of a task's children, and
+  // with no descriptor to spare: six are the three standard ones, the
+  // report, the list of children that the trial program holds open and one
+  // more, as the module's own code needs two free ones under
+  // UndefinedBehaviorSanitizer, which opens a pipe to check a dynamic type.
   const StartedProcessCase cases[] = {
       {"a forked sleeper, the trial a success", TORVELIN_SLEEPER_MODULE_PATH,
        {}, "cannot be created"},
@@ -462,8 +499,10 @@ TEST_F(StartedProcessTest, NoProcessThatTheTrialStartedOutlivesIt) {
       {"a forked sleeper, the load never returning",
        TORVELIN_FORK_HANG_MODULE_PATH, {},
        "the module did not finish loading within 10 s"},
-      {"a sleeper named with a newline", TORVELIN_ODDNAME_MODULE_PATH, {},
-       "cannot be created"},
+      {"a sleeper named with `)`, a newline and ` S 1 `",
+       TORVELIN_ODDNAME_MODULE_PATH, {}, "cannot be created"},
+      {"a sleeper so named, found in the stat files",
+       TORVELIN_ODDNAME_MODULE_PATH, kWithoutChildrenList, "cannot be created"},
       {"a sleeper, six descriptors at most", TORVELIN_SLEEPER_MODULE_PATH,
        {"/bin/sh", "-c", "ulimit -n 6 && exec \"$@\"", "sh"},
        "cannot be created"},
@@ -476,7 +515,10 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   // undumpable ones, in a pid namespace whose /proc is its parent's (where
   // each number that /proc gives names another process, or none), and as
   // nobody beside a setuid program that makes itself root, which nobody
-  // cannot signal.
+  // cannot signal. Where the trial program finds its children only through
+  // files of /proc (in a /proc of an outer pid namespace, or where the kernel
+  // keeps no list of them), a /proc that hides an undumpable child hides it
+  // from the trial: the child remains, and the refusal says why.
   if (geteuid() != 0) {
     GTEST_SKIP() << "mounting /proc, a pid namespace and a setuid program "
                     "need root";
@@ -495,6 +537,18 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
       "/usr/bin/unshare", "--mount", "/bin/sh", "-c",
       "mount -t proc -o hidepid=2 proc /proc && exec \"$@\"", "sh"};
   hidden.insert(hidden.end(), nobody.begin(), nobody.end());
+  // That /proc, in a pid namespace of the host's own.
+  std::vector<std::string> hidden_outer(hidden.begin(),
+                                        hidden.end() - nobody.size());
+  hidden_outer.insert(hidden_outer.end(),
+                      {"/usr/bin/unshare", "--pid", "--fork"});
+  hidden_outer.insert(hidden_outer.end(), nobody.begin(), nobody.end());
+  std::vector<std::string> hidden_scanned = hidden;
+  hidden_scanned.insert(hidden_scanned.end(), kWithoutChildrenList.begin(),
+                        kWithoutChildrenList.end());
+  const std::string hides =
+      "a process that its trial load started cannot be ended (/proc hides it "
+      "from the trial)\n";
   std::vector<StartedProcessCase> cases = {
       {"an undumpable sleeper, /proc with hidepid=2",
        TORVELIN_UNDUMPABLE_MODULE_PATH, hidden, "cannot be created"},
@@ -502,6 +556,11 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
        "hidepid=2",
        TORVELIN_UNDUMPABLE_FAULT_MODULE_PATH, hidden,
        "the module crashed while loading (signal 11)"},
+      {"an undumpable sleeper, /proc with hidepid=2 of an outer pid "
+       "namespace",
+       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden_outer, hides, true, false},
+      {"an undumpable sleeper, /proc with hidepid=2, the stat files read",
+       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden_scanned, hides, true},
       // A process beside the host in its namespace, which must survive.
       {"a sleeper in a pid namespace without its own /proc",
        TORVELIN_SLEEPER_MODULE_PATH,
@@ -515,17 +574,11 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   struct statvfs mount {};
   if (statvfs(folder_.c_str(), &mount) == 0 &&
       (mount.f_flag & ST_NOSUID) == 0) {
-    const fs::path program =
-        folder_ /
-        (fs::path(TORVELIN_PRIVILEGED_MODULE_PATH).filename().string() +
-         ".program");
-    fs::copy_file(TORVELIN_PRIVILEGED_SLEEPER_PATH, program);
-    ASSERT_EQ(chmod(program.c_str(), 04755), 0);
     cases.push_back({"a child that made itself root",
                      TORVELIN_PRIVILEGED_MODULE_PATH, nobody,
                      "a process that its trial load started cannot be ended "
                      "(kill: Operation not permitted)\n",
-                     true});
+                     true, true, TORVELIN_PRIVILEGED_SLEEPER_PATH});
   } else {
     std::cout << "[ SKIPPED  ] a setuid program: " << folder_
               << " is mounted nosuid\n";
@@ -637,6 +690,21 @@ TEST_F(HostProgramTest, ARefusedCrashLeavesNoCoreFile) {
   }
 }
 
+TEST_F(HostProgramTest, AShortageOfDescriptorsForTheTrialIsNamedAsOne) {
+  // Standard input closed and four descriptors at most: the report's pipe
+  // fits, but the trial program needs descriptors beyond the three standard
+  // ones and its report.
+  const ProgramRun run = RunProgram(
+      "/bin/sh", {"-c", "exec 0<&- && ulimit -n 4 && exec \"$@\"", "sh",
+                  TORVELIN_HOST_PROGRAM, "--module", TORVELIN_MODULE_PATH,
+                  "identity"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "torvelin-host: cannot load the module " +
+                         QuoteArgument(TORVELIN_MODULE_PATH) +
+                         ": its trial load cannot be started (posix_spawn: "
+                         "Too many open files)\n");
+}
+
 TEST_F(HostProgramTest, TheLongestMessageOfAFailedLoadReachesTheHostWhole) {
   // C1 control characters, each escaped to eight bytes, in the folders of a
   // module whose dependency beside it is no shared object: the loader's
@@ -690,8 +758,10 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
       {"#!/bin/sh\nexit 0\n", fs::perms::owner_all, not_whole},
       // Reports the host must refuse.
       {reporting(stages), fs::perms::owner_all, not_whole},  // no end
+      // A line after the end, one that would be sound before it: the
+      // trial's own status came before the unload was reported.
       {reporting("stage loaded\\n" + end + "\\nstage unloaded\\n"),
-       fs::perms::owner_all, not_whole},  // a line after the end
+       fs::perms::owner_all, "the module failed while unloading (status 93)"},
       {reporting(stages + "stage unloaded\\n" + end + "\\n"),
        fs::perms::owner_all, not_whole},  // a repeated stage
       {reporting(stages + end + "\\n" + end + "\\n"), fs::perms::owner_all,
@@ -704,6 +774,20 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
        not_whole},  // an end of an unknown form
       {reporting(stages + end + "\\n", "exit 1"), fs::perms::owner_all,
        not_whole},  // the trial program ending with another status
+      {reporting(stages + end + "\\nrefused after all\\n"),
+       fs::perms::owner_all,
+       not_whole},  // a line of another form after a whole report
+      // A whole report, then more than any whole one holds, without end,
+      // from a write end of its own that blocks: the host reads no more once
+      // the report is that long, and kills the program after 15 s.
+      {reporting(stages + end + "\\n", "exec yes >/proc/self/fd/3"),
+       fs::perms::owner_all, not_whole},
+      {reporting("unstarted prctl(PR_SET_CHILD_SUBREAPER): Invalid "
+                 "argument\\n",
+                 "exit 2"),
+       fs::perms::owner_all,
+       "its trial load cannot be started (prctl(PR_SET_CHILD_SUBREAPER): "
+       "Invalid argument)"},
       {reporting(stages + "end status 0\\n"), fs::perms::owner_all,
        "the module failed while unloading (status 0)"},
       {reporting(stages + end + "\\nunended kill: Operation not permitted\\n"),
@@ -723,9 +807,15 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
       File(trial.filename().string(), *c.trial);
       fs::permissions(trial, c.mode);
     }
+    const auto start = std::chrono::steady_clock::now();
     const ProgramRun run = RunProgram(
         host.string(), {"--module", TORVELIN_MODULE_PATH, "identity"});
     const std::string what = c.trial.value_or("no trial program");
+    // The host waits 15 s for the trial program, kills it and waits one
+    // second more, whatever the program writes to the report.
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::seconds(17))
+        << what;
     if (c.message.empty()) {
       EXPECT_EQ(run.status, 0) << what << run.err;
       EXPECT_TRUE(Json::accept(run.out)) << what;

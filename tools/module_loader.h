@@ -84,12 +84,11 @@ std::string CannotLoad(const std::string& name, const std::string& why);
 // is a file of the current folder. Raises LoadError for the empty name.
 std::string ModuleFilePath(const std::string& name);
 
-// The trial program's work in its loading process (tools/module_trial.h):
-// loads the module name as the host does, without its checks, asks for the
-// class factories of both classes, releases them and unloads it. Reports
-// each stage on report_fd ("stage loaded" once the factories are released,
-// "stage unloaded" once the module is closed) and answers kUnloadedStatus;
-// or reports "refused" and the message of the load's failure, and answers 1.
+// The trial program's work in its loading process: loads the module name as
+// the host does, without its checks, asks for the class factories of both
+// classes, releases them and unloads it. Writes the loading process's lines
+// of the report on report_fd and answers the status that the process then
+// ends with, both as tools/module_trial.h describes them.
 int RunTrial(const std::string& name, int report_fd);
 
 }  // namespace torvelin::tools

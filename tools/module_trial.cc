@@ -27,8 +27,9 @@ extern char** environ;
 namespace torvelin::tools {
 namespace {
 
-// The most of the trial's report that is kept: the tags and numbers of its
-// lines, and the longest message of a failed load.
+// The longest whole report: the tags and numbers of its lines, and the
+// longest message of a failed load. The host reads no more of a report once
+// it is longer, and such a report is not whole.
 constexpr size_t kMaxReport = kLongestLoadError + 256;
 
 // A step of the trial's set-up that failed, and why.
@@ -112,21 +113,25 @@ struct TrialEnd {
   std::string report;
 };
 
-// Reads what the report holds now into report, up to kMaxReport bytes and
-// the rest dropped; false once it is at its end.
+// Reads what the report holds now into report, but never more than one
+// byte past kMaxReport in all; false once it is at its end or that long, so
+// that a process that floods the report holds the host no longer than one
+// read of kMaxReport bytes.
 bool ReadReport(int fd, std::string& report) {
   char buffer[512];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+  while (report.size() <= kMaxReport) {
+    const size_t want =
+        std::min(sizeof buffer, kMaxReport + 1 - report.size());
+    const ssize_t n = read(fd, buffer, want);
     if (n > 0) {
-      const size_t room = kMaxReport - std::min(kMaxReport, report.size());
-      report.append(buffer, std::min(static_cast<size_t>(n), room));
+      report.append(buffer, static_cast<size_t>(n));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     // Nothing more for now, or the end.
     return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
   }
+  return false;
 }
 
 // Waits for the trial program pid to end, reading its report from fd. The
@@ -139,8 +144,8 @@ TrialEnd Await(pid_t pid, int fd) {
   auto deadline =
       Clock::now() + std::chrono::seconds(kTrialSeconds + kTrialGraceSeconds);
   // Wakes when the trial writes or closes its report, and when it ends.
-  // Without a descriptor of the process (a kernel before 5.3), it looks
-  // every millisecond.
+  // Without a descriptor of the process (a kernel before 5.3, or no
+  // descriptor to spare), it looks every millisecond.
   const Descriptor process(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
   pollfd watched[2] = {{process.get(), POLLIN, 0}, {fd, POLLIN, 0}};
   for (;;) {
@@ -167,7 +172,7 @@ TrialEnd Await(pid_t pid, int fd) {
     const int timeout = process.get() >= 0 ? static_cast<int>(left.count()) : 1;
     if (poll(watched, 2, timeout) > 0 && watched[1].revents != 0 &&
         !ReadReport(fd, end.report)) {
-      watched[1].fd = -1;  // at its end: no longer watched
+      watched[1].fd = -1;  // at its end or too long: no longer watched
     }
   }
   ReadReport(fd, end.report);
@@ -183,6 +188,10 @@ pid_t Start(const std::string& program, const std::string& name,
     ~Actions() { posix_spawn_file_actions_destroy(&value); }
     posix_spawn_file_actions_t value;
   } actions;
+  // The program needs descriptors beyond the report, and posix_spawn
+  // refuses to close those above the report (EBADF) where the limit leaves
+  // none: a shortage, said as such.
+  if (getdtablesize() <= kTrialReportFd + 1) Check(EMFILE, "posix_spawn");
   // The report first: the write end may be one of the three it replaces.
   Check(posix_spawn_file_actions_adddup2(&actions.value, report_fd,
                                          kTrialReportFd),
@@ -232,11 +241,11 @@ struct Report {
   std::optional<std::string> refused;
   std::optional<std::string> unstarted;
   // The trial program's own lines.
-  int ends = 0;                    // how many "end" lines it holds
-  std::optional<std::string> end;  // the first end, when of a known form
+  std::optional<std::string> end;  // its one end, when of a known form
   std::optional<std::string> unended;
-  // Every line complete, known, given once and in its order: the loading
-  // process's lines, the end, then at most the unended line.
+  // Every line complete and known, and the loading process's lines and the
+  // unended line given once and in their order: the loading process's lines,
+  // then the end lines, then at most the unended line.
   bool sound = true;
 };
 
@@ -255,6 +264,7 @@ bool IsEnding(std::string_view end) {
 
 Report Parse(std::string_view text) {
   Report report;
+  int ends = 0;  // how many end lines it holds
   while (!text.empty()) {
     const size_t line_end = text.find('\n');
     if (line_end == std::string_view::npos) {
@@ -268,12 +278,14 @@ Report Parse(std::string_view text) {
     const std::string_view rest =
         space == std::string_view::npos ? "" : line.substr(space + 1);
     const bool first = !report.loaded && !report.unloaded && !report.refused &&
-                       !report.unstarted && report.ends == 0;
+                       !report.unstarted && ends == 0;
     bool in_order = false;
     if (tag == kEndTag) {
-      in_order = ++report.ends == 1 && IsEnding(rest);
-      if (in_order) report.end = std::string(rest);
-    } else if (report.ends > 0) {
+      // A report has one end: of two, neither is trusted.
+      in_order = true;
+      report.end.reset();
+      if (++ends == 1 && IsEnding(rest)) report.end = std::string(rest);
+    } else if (ends > 0) {
       in_order = tag == kUnendedTag && !report.unended;
       if (in_order) report.unended = std::string(rest);
     } else if (line == kStageLoaded) {
@@ -303,9 +315,13 @@ std::optional<std::string> Verdict(const TrialEnd& end,
   const std::string late =
       CannotLoad(name, "the module did not finish " + stage + " within " +
                            std::to_string(kTrialSeconds) + " s");
+  const std::string not_whole =
+      CannotLoad(name, "its trial load ended without a whole report");
   if (end.unseen) {
     return CannotLoad(name, "the end of its trial load cannot be seen");
   }
+  // A report longer than any whole one, which the host stopped reading.
+  if (end.report.size() > kMaxReport) return not_whole;
   if (report.sound && report.unstarted && Printable(*report.unstarted)) {
     return CannotLoad(
         name, "its trial load cannot be started (" + *report.unstarted + ")");
@@ -324,16 +340,17 @@ std::optional<std::string> Verdict(const TrialEnd& end,
   if (end.killed) return late;
   // How the loading process ended, as the trial program says it once, and
   // only from a trial program that then ended with status 0.
-  const std::string not_whole =
-      CannotLoad(name, "its trial load ended without a whole report");
-  if (report.ends != 1 || !report.end || !WIFEXITED(end.wait_status) ||
+  if (!report.end || !WIFEXITED(end.wait_status) ||
       WEXITSTATUS(end.wait_status) != 0) {
     return not_whole;
   }
   const std::string& ending = *report.end;
   if (ending == kEndTimeout) return late;
-  if (ending == "status " + std::to_string(kUnloadedStatus)) {
-    if (report.sound && report.unloaded) return std::nullopt;
+  // The trial's own status after the unload; before it, the module's code
+  // ended the process, as with any other status.
+  if (ending == "status " + std::to_string(kUnloadedStatus) &&
+      report.unloaded) {
+    if (report.sound) return std::nullopt;
     return not_whole;
   }
   // A load that failed without a fault reports the message a load in the

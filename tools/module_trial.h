@@ -56,12 +56,22 @@ inline constexpr int kUnloadedStatus = 93;
 //   "end status N", "end signal N", "end timeout"
 //                      how the loading process ended, once it has ended or
 //                      been killed
-//   "unended" or "unended WHY"
-//                      after the end, when a process that descends from the
+//   "unended WHY"      after the end, when a process that descends from the
 //                      loading process could not be ended in its time, and
-//                      why where that is known
+//                      why: the failed kill and its reason ("kill:
+//                      Operation not permitted"), kHiddenByProc
+//                      (tools/trial_cleanup.h), or processes left once
+//                      kTrialCleanupSeconds had passed; the host takes
+//                      "unended" alone too
 // and ends with status 0; or, when a step of its own set-up fails, writes
-// "unstarted WHY" alone and ends with status 2.
+// "unstarted WHY" alone and ends with status 2. A report longer than the
+// longest whole one is not whole, and the host reads no more of it.
+//
+// The processes that the module's code starts hold the report too. So a
+// module written to fool its trial can: a process of its own can write a
+// whole report before the loading process has ended, or read the trial
+// program's end out of the pipe. The trial does not guard against that: a
+// module that passes it still runs its code in the host's process.
 inline constexpr char kStageLoaded[] = "stage loaded";
 inline constexpr char kStageUnloaded[] = "stage unloaded";
 inline constexpr char kRefusedTag[] = "refused";

@@ -5,12 +5,17 @@
 //   kDaemon      starts a daemon (forks, the child starts a session of its
 //                own and forks again, then ends), and returns;
 //   kHang        forks a child that sleeps, and never returns;
-//   kOddName     forks a child that names itself "helper\nd" and sleeps;
+//   kOddName     forks a child that names itself "x) S 1 \nd) S 1", a name
+//                that holds ")", a newline and a parent, and sleeps;
 //   kUndumpable  forks a child that makes itself undumpable (so that a /proc
 //                mounted with hidepid hides it) and sleeps;
 //   kPrivileged  forks a child that runs the program of the module's path
-//                with ".program" added (a setuid program, in the tests).
-// Built with TORVELIN_FAULT_AFTER_FORK, the load-time code then faults.
+//                with ".program" added (a setuid program, in the tests), and
+//                returns once this process can no longer signal the child.
+// Each returns once its child has taken its shape (named, undumpable, or
+// running that program). Built with TORVELIN_FAULT_AFTER_FORK, the load-time code then faults.
+#include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -36,14 +41,24 @@ constexpr Shape kShape = Shape::TORVELIN_FORKING_SHAPE;
   _exit(0);
 }
 
-// The child of every shape but the daemon.
-[[noreturn]] void Child(const std::string& program) {
-  if (kShape == Shape::kOddName) prctl(PR_SET_NAME, "helper\nd");
+// The child of every shape but the daemon: it takes its shape, then closes
+// ready (exec closes it), so that the load returns only once it has.
+[[noreturn]] void Child(const std::string& program, int ready) {
+  if (kShape == Shape::kOddName) prctl(PR_SET_NAME, "x) S 1 \nd) S 1");
   if (kShape == Shape::kUndumpable) prctl(PR_SET_DUMPABLE, 0);
   if (kShape == Shape::kPrivileged) {
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
   }
+  close(ready);
   Sleep();
+}
+
+// Returns once this process can no longer signal child, which has made
+// itself root, or after five seconds.
+void AwaitPrivileged(pid_t child) {
+  for (int i = 0; i < 5000 && !(kill(child, 0) == -1 && errno == EPERM); ++i) {
+    usleep(1000);
+  }
 }
 
 __attribute__((constructor)) void StartProcesses() {
@@ -61,9 +76,20 @@ __attribute__((constructor)) void StartProcesses() {
     return;
   }
   const std::string program = ModuleFile(".program");
+  int ready[2];
+  if (pipe2(ready, O_CLOEXEC) != 0) return;
   const pid_t child = fork();
-  if (child == 0) Child(program);
+  if (child == 0) {
+    close(ready[0]);
+    Child(program, ready[1]);
+  }
+  close(ready[1]);
   RecordPid(pid_file, child);
+  char byte = 0;
+  while (child > 0 && read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  close(ready[0]);
+  if (kShape == Shape::kPrivileged) AwaitPrivileged(child);
 #ifdef TORVELIN_FAULT_AFTER_FORK
   raise(SIGSEGV);
 #endif

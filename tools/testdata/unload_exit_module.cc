@@ -7,7 +7,8 @@
 // Built with TORVELIN_CARRY_ON, its load-time code forks and the child, a
 // copy of the loading process, carries on with the load and the unload and
 // reports each stage; the loading process waits for it, then carries on
-// too, and its unload-time code alone ends it.
+// too, and its unload-time code alone ends it. Built with
+// TORVELIN_END_WHILE_LOADING, its load-time code ends the process instead.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -25,12 +26,18 @@ __attribute__((constructor)) void ForkAndCarryOn() {
 }
 #endif
 
+#ifdef TORVELIN_END_WHILE_LOADING
+__attribute__((constructor)) void EndWhileLoading() {
+  TORVELIN_UNLOAD_EXIT(TORVELIN_UNLOAD_STATUS);
+}
+#else
 __attribute__((destructor)) void EndWhileUnloading() {
 #ifdef TORVELIN_CARRY_ON
   if (getpid() != loading) return;
 #endif
   TORVELIN_UNLOAD_EXIT(TORVELIN_UNLOAD_STATUS);
 }
+#endif
 
 }  // namespace
 
