@@ -115,8 +115,7 @@ struct TrialEnd {
 
 // Reads what the report holds now into report, but never more than one
 // byte past kMaxReport in all; false once it is at its end or that long, so
-// that a process that floods the report holds the host no longer than one
-// read of kMaxReport bytes.
+// that a process that floods the report cannot keep the host reading.
 bool ReadReport(int fd, std::string& report) {
   char buffer[512];
   while (report.size() <= kMaxReport) {

@@ -19,16 +19,22 @@ bool IsChildrenList(const char* path) {
          strcmp(path + length - (sizeof kList - 1), kList) == 0;
 }
 
-int OpenOrRefuse(const char* call, const char* path, int flags, va_list args) {
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int open(const char* path,
+                                                            int flags, ...) {
   mode_t mode = 0;
   if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list args;
+    va_start(args, flags);
     mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
   }
   if (IsChildrenList(path)) {
     errno = ENOENT;
     return -1;
   }
-  const auto next = reinterpret_cast<OpenFn>(dlsym(RTLD_NEXT, call));
+  const auto next = reinterpret_cast<OpenFn>(dlsym(RTLD_NEXT, "open"));
   if (next == nullptr) {
     errno = ENOSYS;
     return -1;
@@ -36,22 +42,7 @@ int OpenOrRefuse(const char* call, const char* path, int flags, va_list args) {
   return next(path, flags, mode);
 }
 
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) int open(const char* path,
-                                                            int flags, ...) {
-  va_list args;
-  va_start(args, flags);
-  const int fd = OpenOrRefuse("open", path, flags, args);
-  va_end(args);
-  return fd;
-}
-
-extern "C" __attribute__((visibility("default"))) int open64(const char* path,
-                                                              int flags, ...) {
-  va_list args;
-  va_start(args, flags);
-  const int fd = OpenOrRefuse("open64", path, flags, args);
-  va_end(args);
-  return fd;
-}
+// The same for callers of the 64-bit name, which this machine's C library
+// keeps as the same call.
+extern "C" __attribute__((visibility("default"), alias("open"))) int open64(
+    const char* path, int flags, ...);
