@@ -693,11 +693,14 @@ TEST_F(HostProgramTest, ARefusedCrashLeavesNoCoreFile) {
 TEST_F(HostProgramTest, AShortageOfDescriptorsForTheTrialIsNamedAsOne) {
   // Standard input closed and four descriptors at most: the report's pipe
   // fits, but the trial program needs descriptors beyond the three standard
-  // ones and its report.
+  // ones and its report. Those that the test inherited are closed first.
   const ProgramRun run = RunProgram(
-      "/bin/sh", {"-c", "exec 0<&- && ulimit -n 4 && exec \"$@\"", "sh",
-                  TORVELIN_HOST_PROGRAM, "--module", TORVELIN_MODULE_PATH,
-                  "identity"});
+      "/bin/sh",
+      {"-c",
+       "exec 0<&- 3<&- 4<&- 5<&- 6<&- 7<&- 8<&- 9<&- && ulimit -n 4 && "
+       "exec \"$@\"",
+       "sh", TORVELIN_HOST_PROGRAM, "--module", TORVELIN_MODULE_PATH,
+       "identity"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "torvelin-host: cannot load the module " +
                          QuoteArgument(TORVELIN_MODULE_PATH) +
