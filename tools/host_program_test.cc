@@ -435,10 +435,9 @@ class StartedProcessTest : public HostProgramTest {
   // then ends what remains of the module's processes.
   void Expect(const StartedProcessCase& c) {
     // A copy and a pid file of the row's own.
-    const std::string module =
-        File(std::to_string(++rows_) + "-" +
-                 fs::path(c.module).filename().string(),
-             program_run_internal::ReadWhole(c.module));
+    const std::string module = File(
+        std::to_string(++rows_) + "-" + fs::path(c.module).filename().string(),
+        program_run_internal::ReadWhole(c.module));
     if (c.program != nullptr) {
       const std::string program = module + ".program";
       fs::copy_file(c.program, program);

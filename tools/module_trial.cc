@@ -119,8 +119,7 @@ struct TrialEnd {
 bool ReadReport(int fd, std::string& report) {
   char buffer[512];
   while (report.size() <= kMaxReport) {
-    const size_t want =
-        std::min(sizeof buffer, kMaxReport + 1 - report.size());
+    const size_t want = std::min(sizeof buffer, kMaxReport + 1 - report.size());
     const ssize_t n = read(fd, buffer, want);
     if (n > 0) {
       report.append(buffer, static_cast<size_t>(n));

@@ -102,8 +102,7 @@ bool OwnChild(pid_t pid) {
 }  // namespace
 
 const std::string kNotEndedInTime = "its processes were not all ended within " +
-                                    std::to_string(kTrialCleanupSeconds) +
-                                    " s";
+                                    std::to_string(kTrialCleanupSeconds) + " s";
 
 std::string Failed(std::string_view call) {
   const int error = errno;

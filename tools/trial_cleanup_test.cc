@@ -105,8 +105,7 @@ TEST(ChildListTest, FindsTheChildrenThatTheFilesOfProcName) {
     EXPECT_EQ(children.Open(), std::nullopt) << c.what;
     std::string reason;
     const std::vector<pid_t> read = children.Read(reason);
-    EXPECT_EQ(std::set<pid_t>(read.begin(), read.end()), c.children)
-        << c.what;
+    EXPECT_EQ(std::set<pid_t>(read.begin(), read.end()), c.children) << c.what;
     EXPECT_EQ(read.size(), c.children.size()) << c.what;
     EXPECT_EQ(reason, c.reason) << c.what;
   }
@@ -197,8 +196,7 @@ TEST_F(EndDescendantsTest, SaysWhyProcessesWereLeftWhenItsTimeRanOut) {
               {"thread-self/children", ""}});
   ChildList hiding(folder.string());
   ASSERT_EQ(hiding.Open(), std::nullopt);
-  EXPECT_EQ(EndDescendants(hiding, child_signal_, Clock::now()),
-            kHiddenByProc);
+  EXPECT_EQ(EndDescendants(hiding, child_signal_, Clock::now()), kHiddenByProc);
   fs::remove_all(folder);
 }
 

@@ -13,7 +13,8 @@
 //                with ".program" added (a setuid program, in the tests), and
 //                returns once this process can no longer signal the child.
 // Each returns once its child has taken its shape (named, undumpable, or
-// running that program). Built with TORVELIN_FAULT_AFTER_FORK, the load-time code then faults.
+// running that program). Built with TORVELIN_FAULT_AFTER_FORK, the load-time
+// code then faults.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>

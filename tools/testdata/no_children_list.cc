@@ -22,7 +22,7 @@ bool IsChildrenList(const char* path) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int open(const char* path,
-                                                            int flags, ...) {
+                                                           int flags, ...) {
   mode_t mode = 0;
   if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
     va_list args;
