@@ -251,8 +251,9 @@ std::optional<std::string> EndDescendants(const ChildList& children,
     const Clock::duration left = deadline - Clock::now();
     if (left <= Clock::duration::zero()) {
       if (!reason.empty()) return reason;
-      // Each child that /proc showed was signalled, and others were left
-      // (the cleanup ends one generation at a time); or /proc showed none.
+      // A child still runs: either the last look found one to signal, and
+      // more generations are left (each becomes a child only once its
+      // parent has ended), or it found none, as /proc does not show it.
       return signalled ? kNotEndedInTime : kHiddenByProc;
     }
     // Until a child ends; a child not listed yet (an orphan on its way to

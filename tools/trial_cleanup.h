@@ -82,8 +82,8 @@ void AwaitChildSignal(const sigset_t& child_signal, Clock::duration wait);
 // child, found in children. Signals only a process that waitid answers for
 // as this process's own child. Answers nullopt once none is left;
 // otherwise why one is left: the failed kill and its reason, or the reason
-// that children gives, or kNotEndedInTime where every child that children
-// showed was signalled, or kHiddenByProc where it showed none.
+// that children gives; failing those, kNotEndedInTime where its last look
+// found a child to signal, and kHiddenByProc where it found none.
 std::optional<std::string> EndDescendants(const ChildList& children,
                                           const sigset_t& child_signal,
                                           Clock::time_point deadline);
