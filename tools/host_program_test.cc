@@ -502,6 +502,11 @@ TEST_F(StartedProcessTest, NoProcessThatTheTrialStartedOutlivesIt) {
        TORVELIN_ODDNAME_MODULE_PATH, {}, "cannot be created"},
       {"a sleeper so named, found in the stat files",
        TORVELIN_ODDNAME_MODULE_PATH, kWithoutChildrenList, "cannot be created"},
+      // The trial program's own lines cannot reach a report that is full,
+      // and that the host no longer reads: it ends the sleeper all the same.
+      {"a sleeper, the report filled at the loading process's end",
+       TORVELIN_FLOODING_MODULE_PATH, {},
+       "its trial load ended without a whole report"},
       {"a sleeper, six descriptors at most", TORVELIN_SLEEPER_MODULE_PATH,
        {"/bin/sh", "-c", "ulimit -n 6 && exec \"$@\"", "sh"},
        "cannot be created"},

@@ -31,10 +31,16 @@ inline constexpr int kTrialSeconds = 10;
 // Once the load has ended, the trial program ends what it left behind within
 // this many seconds, or reports what it could not end.
 inline constexpr int kTrialCleanupSeconds = 2;
+// The trial program gives each line of its own this many seconds to reach
+// the report: only a report that a process of the module filled past any
+// whole one, which the host no longer reads, keeps a line out.
+inline constexpr int kTrialWriteSeconds = 1;
 // The host waits this much longer than kTrialSeconds for the trial program
-// itself before it kills the program.
+// itself before it kills the program: time for the end, the cleanup and the
+// line after it.
 inline constexpr int kTrialGraceSeconds = 5;
-static_assert(kTrialCleanupSeconds < kTrialGraceSeconds);
+static_assert(kTrialCleanupSeconds + 2 * kTrialWriteSeconds <
+              kTrialGraceSeconds);
 // The trial program writes its report on this descriptor.
 inline constexpr int kTrialReportFd = 3;
 // The status the loading process ends with once the module is unloaded and

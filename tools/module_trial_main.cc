@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,25 @@ namespace {
 int ReportUnstarted(const std::string& why) {
   ReportLine(kTrialReportFd, std::string(kUnstartedTag) + " " + why);
   return 2;
+}
+
+// Does nothing: SIGALRM only ends a write of the report that outlasted its
+// time.
+void Interrupt(int) {}
+
+// Writes line, one of this program's own, to the report within
+// kTrialWriteSeconds, so that the program goes on to its cleanup even where
+// a process of the module filled the pipe past any whole report, which the
+// host no longer reads. SIGALRM, caught without SA_RESTART, ends a write that
+// outlasts that time; the line, shorter than PIPE_BUF, is written whole or
+// not at all.
+void ReportOwnLine(const std::string& line) {
+  const std::string text = line + "\n";
+  const itimerval once = {{0, 0}, {kTrialWriteSeconds, 0}};
+  const itimerval off = {};
+  setitimer(ITIMER_REAL, &once, nullptr);
+  (void)!write(kTrialReportFd, text.data(), text.size());
+  setitimer(ITIMER_REAL, &off, nullptr);
 }
 
 // Waits for the loading process to end, and kills it once kTrialSeconds
@@ -85,6 +105,13 @@ int Supervise(const char* name) {
   if (const std::optional<std::string> why = children.Open()) {
     return ReportUnstarted(*why);
   }
+  struct sigaction interrupt {};
+  interrupt.sa_handler = Interrupt;
+  sigemptyset(&interrupt.sa_mask);
+  struct sigaction by_default {};
+  if (sigaction(SIGALRM, &interrupt, &by_default) != 0) {
+    return ReportUnstarted(Failed("sigaction"));
+  }
   sigset_t child_signal;
   sigset_t unblocked;
   sigemptyset(&child_signal);
@@ -97,10 +124,14 @@ int Supervise(const char* name) {
   if (loader < 0) return ReportUnstarted(Failed("fork"));
   if (loader == 0) {
     children.Close();
-    // The loading process ends with this program, whatever ends it.
+    // The module loads with every signal as this program was started.
     if (sigprocmask(SIG_SETMASK, &unblocked, nullptr) != 0) {
       _exit(ReportUnstarted(Failed("sigprocmask")));
     }
+    if (sigaction(SIGALRM, &by_default, nullptr) != 0) {
+      _exit(ReportUnstarted(Failed("sigaction")));
+    }
+    // The loading process ends with this program, whatever ends it.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
       _exit(ReportUnstarted(Failed("prctl(PR_SET_PDEATHSIG)")));
     }
@@ -109,14 +140,11 @@ int Supervise(const char* name) {
     std::exit(RunTrial(name, kTrialReportFd));
   }
   const std::optional<std::string> end = AwaitLoad(loader, child_signal);
-  if (end) ReportLine(kTrialReportFd, std::string(kEndTag) + " " + *end);
+  if (end) ReportOwnLine(std::string(kEndTag) + " " + *end);
   const std::optional<std::string> left =
       EndDescendants(children, child_signal,
                      Clock::now() + std::chrono::seconds(kTrialCleanupSeconds));
-  if (left) {
-    ReportLine(kTrialReportFd, left->empty() ? std::string(kUnendedTag)
-                                             : kUnendedTag + (" " + *left));
-  }
+  if (left) ReportOwnLine(kUnendedTag + (" " + *left));
   return end ? 0 : 2;
 }
 
