@@ -428,8 +428,15 @@ const std::vector<std::string> kWithoutChildrenList = {
     // AddressSanitizer's runtime would otherwise refuse to come second.
     "ASAN_OPTIONS=verify_asan_link_order=0"};
 
+// The test process holds what the trial leaves, and what the host's own load
+// starts, as a child subreaper: once the trial program and the host have
+// ended, each such process is a child of the test's, which alone may wait
+// for it, so that its number is surely its own until the test has waited.
 class StartedProcessTest : public HostProgramTest {
  protected:
+  StartedProcessTest() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~StartedProcessTest() override { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+
   // Runs the host on a copy of the case's module, and checks its message and
   // that the started process is gone, or remains where the case says so;
   // then ends what remains of the module's processes.
@@ -471,11 +478,23 @@ class StartedProcessTest : public HostProgramTest {
     ASSERT_FALSE(recorded.empty()) << c.what;
     ASSERT_GT(recorded.front(), 0) << c.what;
     if (!c.numbered_here) return;  // they ended with their namespace
-    const bool gone = kill(recorded.front(), 0) == -1 && errno == ESRCH;
-    EXPECT_EQ(gone, !c.remains) << c.what;
+    EXPECT_EQ(Running(recorded.front()), c.remains) << c.what;
     for (const pid_t pid : recorded) {
-      if (pid > 0) kill(pid, SIGKILL);
+      if (pid <= 0) continue;
+      siginfo_t info{};
+      if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        continue;  // not this process's child: the trial ended it
+      }
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
     }
+  }
+
+  // True when pid is a child of this process that still runs.
+  static bool Running(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == 0;
   }
 
  private:

@@ -25,9 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder for a /proc of the test's own.
+// A folder for a /proc of the test's own. Where ChildList reads files of it,
+// it makes sure of spare descriptors by copying the report's, so the
+// report's descriptor is opened too where the test was started without it.
 fs::path ProcFolder() {
-  // ChildList makes sure of spare descriptors by copying the report's.
   if (fcntl(kTrialReportFd, F_GETFD) < 0) {
     const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (fd >= 0 && fd != kTrialReportFd) {
@@ -123,7 +124,15 @@ class EndDescendantsTest : public ::testing::Test {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
   }
   ~EndDescendantsTest() override {
-    for (const pid_t group : groups_) kill(-group, SIGKILL);
+    // While a child of this process runs, it is of the test's one chain, and
+    // the number of the chain's group is still the group's own.
+    pid_t reaped = 0;
+    do {
+      reaped = waitpid(-1, nullptr, WNOHANG | __WALL);
+    } while (reaped > 0);
+    if (reaped == 0) {
+      for (const pid_t group : groups_) kill(-group, SIGKILL);
+    }
     while (waitpid(-1, nullptr, __WALL) > 0 || errno == EINTR) {
     }
     prctl(PR_SET_CHILD_SUBREAPER, 0);
