@@ -314,6 +314,11 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       {"load-time code that faults",
        [&] { return copy(TORVELIN_CRASH_MODULE_PATH, "crash.so", nullptr); },
        "the module crashed while loading (signal 11)"},
+      // The trial program catches SIGALRM for its own lines; the module
+      // loads with it at its default, as in the host.
+      {"load-time code that raises SIGALRM",
+       [] { return TORVELIN_ALARM_MODULE_PATH; },
+       "the module crashed while loading (signal 14)"},
       {"load-time code that never returns",
        [&] { return copy(TORVELIN_HANG_MODULE_PATH, "hang.so", nullptr); },
        "the module did not finish loading within 10 s"},
@@ -466,9 +471,13 @@ class StartedProcessTest : public HostProgramTest {
     EXPECT_NE(run.err.find(c.message), std::string::npos)
         << c.what << ": " << run.err;
     if (c.remains) {
-      // The cleanup tries for 2 s, and no longer.
+      // The cleanup tries for its 2 s (EndDescendantsTest holds it to its
+      // deadline), and the host returns once the trial program has ended:
+      // well before its own kill of the program at 15 s, which a host
+      // waiting for the report's end, held open by the process that
+      // remains, would wait for.
       EXPECT_GE(took, std::chrono::seconds(2)) << c.what;
-      EXPECT_LT(took, std::chrono::seconds(4)) << c.what;
+      EXPECT_LT(took, std::chrono::seconds(12)) << c.what;
     }
     // The process that the trial's load started, then any that the host's
     // own load started, which are the module's own.
@@ -535,7 +544,7 @@ TEST_F(StartedProcessTest, NoProcessThatTheTrialStartedOutlivesIt) {
 
 TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   // The host run as nobody in a /proc that hides other users' processes and
-  // undumpable ones, in a pid namespace whose /proc is its parent's (where
+  // undumpable ones, or refuses their files, in a pid namespace whose /proc is its parent's (where
   // each number that /proc gives names another process, or none), and as
   // nobody beside a setuid program that makes itself root, which nobody
   // cannot signal. Where the trial program finds its children only through
@@ -556,34 +565,52 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   }
   // The pid files are written by nobody.
   fs::permissions(folder_, fs::perms::all);
-  std::vector<std::string> hidden = {
-      "/usr/bin/unshare", "--mount", "/bin/sh", "-c",
-      "mount -t proc -o hidepid=2 proc /proc && exec \"$@\"", "sh"};
-  hidden.insert(hidden.end(), nobody.begin(), nobody.end());
-  // That /proc, in a pid namespace of the host's own.
-  std::vector<std::string> hidden_outer(hidden.begin(),
-                                        hidden.end() - nobody.size());
-  hidden_outer.insert(hidden_outer.end(),
-                      {"/usr/bin/unshare", "--pid", "--fork"});
-  hidden_outer.insert(hidden_outer.end(), nobody.begin(), nobody.end());
-  std::vector<std::string> hidden_scanned = hidden;
-  hidden_scanned.insert(hidden_scanned.end(), kWithoutChildrenList.begin(),
-                        kWithoutChildrenList.end());
+  // The host run as nobody in a /proc mounted with hidepid=level: with 2,
+  // /proc leaves out other users' processes and undumpable ones; with 1, it
+  // lists them and refuses their files. Each also in a pid namespace of the
+  // host's own, and with the stat files read.
+  struct Narrowed {
+    std::vector<std::string> here, outer, scanned;
+  };
+  const auto narrowed = [&](int level) {
+    const std::vector<std::string> mounted = {
+        "/usr/bin/unshare", "--mount", "/bin/sh", "-c",
+        "mount -t proc -o hidepid=" + std::to_string(level) +
+            " proc /proc && exec \"$@\"",
+        "sh"};
+    Narrowed run{mounted, mounted, {}};
+    run.here.insert(run.here.end(), nobody.begin(), nobody.end());
+    run.outer.insert(run.outer.end(), {"/usr/bin/unshare", "--pid", "--fork"});
+    run.outer.insert(run.outer.end(), nobody.begin(), nobody.end());
+    run.scanned = run.here;
+    run.scanned.insert(run.scanned.end(), kWithoutChildrenList.begin(),
+                       kWithoutChildrenList.end());
+    return run;
+  };
+  const Narrowed hidden = narrowed(2);
+  const Narrowed refused = narrowed(1);
   const std::string hides =
       "a process that its trial load started cannot be ended (/proc hides it "
       "from the trial)\n";
   std::vector<StartedProcessCase> cases = {
       {"an undumpable sleeper, /proc with hidepid=2",
-       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden, "cannot be created"},
+       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden.here, "cannot be created"},
       {"an undumpable sleeper, then a fault while loading, /proc with "
        "hidepid=2",
-       TORVELIN_UNDUMPABLE_FAULT_MODULE_PATH, hidden,
+       TORVELIN_UNDUMPABLE_FAULT_MODULE_PATH, hidden.here,
        "the module crashed while loading (signal 11)"},
       {"an undumpable sleeper, /proc with hidepid=2 of an outer pid "
        "namespace",
-       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden_outer, hides, true, false},
+       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden.outer, hides, true, false},
       {"an undumpable sleeper, /proc with hidepid=2, the stat files read",
-       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden_scanned, hides, true},
+       TORVELIN_UNDUMPABLE_MODULE_PATH, hidden.scanned, hides, true},
+      // Its status or stat file refused, not missing: hidden all the same,
+      // and no other process named.
+      {"an undumpable sleeper, /proc with hidepid=1 of an outer pid "
+       "namespace",
+       TORVELIN_UNDUMPABLE_MODULE_PATH, refused.outer, hides, true, false},
+      {"an undumpable sleeper, /proc with hidepid=1, the stat files read",
+       TORVELIN_UNDUMPABLE_MODULE_PATH, refused.scanned, hides, true},
       // A process beside the host in its namespace, which must survive.
       {"a sleeper in a pid namespace without its own /proc",
        TORVELIN_SLEEPER_MODULE_PATH,
@@ -713,22 +740,52 @@ TEST_F(HostProgramTest, ARefusedCrashLeavesNoCoreFile) {
   }
 }
 
-TEST_F(HostProgramTest, AShortageOfDescriptorsForTheTrialIsNamedAsOne) {
-  // Standard input closed and four descriptors at most: the report's pipe
-  // fits, but the trial program needs descriptors beyond the three standard
-  // ones and its report. Those that the test inherited are closed first.
-  const ProgramRun run = RunProgram(
-      "/bin/sh",
-      {"-c",
-       "exec 0<&- 3<&- 4<&- 5<&- 6<&- 7<&- 8<&- 9<&- && ulimit -n 4 && "
-       "exec \"$@\"",
-       "sh", TORVELIN_HOST_PROGRAM, "--module", TORVELIN_MODULE_PATH,
-       "identity"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "torvelin-host: cannot load the module " +
-                         QuoteArgument(TORVELIN_MODULE_PATH) +
-                         ": its trial load cannot be started (posix_spawn: "
-                         "Too many open files)\n");
+TEST_F(HostProgramTest, AShortageOfDescriptorsOrProcessesForTheTrialIsNamed) {
+  const std::string refused = "torvelin-host: cannot load the module " +
+                              QuoteArgument(TORVELIN_MODULE_PATH) +
+                              ": its trial load cannot be started (";
+  struct Shortage {
+    const char* what;
+    std::vector<std::string> wrapper;  // the command the host is run by
+    std::string reason;
+  };
+  std::vector<Shortage> cases = {
+      // Standard input closed and four descriptors at most: the report's
+      // pipe fits, but the trial program needs descriptors beyond the three
+      // standard ones and its report. Those that the test inherited are
+      // closed first.
+      {"four descriptors at most",
+       {"/bin/sh", "-c",
+        "exec 0<&- 3<&- 4<&- 5<&- 6<&- 7<&- 8<&- 9<&- && ulimit -n 4 && "
+        "exec \"$@\"",
+        "sh"},
+       "posix_spawn: Too many open files"}};
+  // One process at most for a user of its own, which no other test runs
+  // as: the host is that process, and the trial program cannot be started.
+  // The limit binds only a user without privileges.
+  const std::vector<std::string> user = {"/usr/bin/setpriv", "--reuid=65533",
+                                         "--regid=65533", "--clear-groups"};
+  std::vector<std::string> probe = user;
+  probe.insert(probe.end(), {TORVELIN_HOST_PROGRAM, "--help"});
+  if (geteuid() == 0 &&
+      RunProgram(probe.front(), {probe.begin() + 1, probe.end()}).status == 0) {
+    std::vector<std::string> one_process = {"/usr/bin/prlimit",
+                                            "--nproc=1"};
+    one_process.insert(one_process.end(), user.begin(), user.end());
+    cases.push_back({"one process at most", one_process,
+                     "posix_spawn: Resource temporarily unavailable"});
+  } else {
+    std::cout << "[ SKIPPED  ] a process limit: it binds only a user without "
+                 "privileges, which needs root to become\n";
+  }
+  for (const auto& c : cases) {
+    std::vector<std::string> args(c.wrapper.begin() + 1, c.wrapper.end());
+    args.insert(args.end(), {TORVELIN_HOST_PROGRAM, "--module",
+                             TORVELIN_MODULE_PATH, "identity"});
+    const ProgramRun run = RunProgram(c.wrapper.front(), args);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, refused + c.reason + ")\n") << c.what;
+  }
 }
 
 TEST_F(HostProgramTest, TheLongestMessageOfAFailedLoadReachesTheHostWhole) {
@@ -803,10 +860,13 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
       {reporting(stages + end + "\\nrefused after all\\n"),
        fs::perms::owner_all,
        not_whole},  // a line of another form after a whole report
-      // A whole report, then more than any whole one holds, without end,
-      // from a write end of its own that blocks: the host reads no more once
-      // the report is that long, and kills the program after 15 s.
-      {reporting(stages + end + "\\n", "exec yes >/proc/self/fd/3"),
+      // A whole report, then 64 MiB, from a write end of its own that
+      // blocks: the host reads no more once the report is longer than any
+      // whole one, so the write never finishes (the program would then mark
+      // it beside itself), and the host kills the program after 15 s.
+      {reporting(stages + end + "\\n",
+                 "head -c 67108864 /dev/zero >/proc/self/fd/3 && "
+                 ": >\"$0.all-read\""),
        fs::perms::owner_all, not_whole},
       {reporting("unstarted prctl(PR_SET_CHILD_SUBREAPER): Invalid "
                  "argument\\n",
@@ -838,9 +898,10 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
         host.string(), {"--module", TORVELIN_MODULE_PATH, "identity"});
     const std::string what = c.trial.value_or("no trial program");
     // The host waits 15 s for the trial program, kills it and waits one
-    // second more, whatever the program writes to the report.
+    // second more, whatever the program writes to the report: well before
+    // the 30 s that a program sleeps.
     EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::seconds(17))
+              std::chrono::seconds(25))
         << what;
     if (c.message.empty()) {
       EXPECT_EQ(run.status, 0) << what << run.err;
@@ -854,6 +915,8 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
         << what;
     EXPECT_TRUE(run.out.empty()) << what;
   }
+  EXPECT_FALSE(fs::exists(trial.string() + ".all-read"))
+      << "the host read on past the longest whole report";
 }
 
 }  // namespace

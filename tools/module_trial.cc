@@ -177,6 +177,26 @@ TrialEnd Await(pid_t pid, int fd) {
   return end;
 }
 
+// True where error, from posix_spawn, says that the program's file cannot be
+// run: missing, not executable, or not a program.
+bool FileAtFault(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case EACCES:
+    case EPERM:
+    case ENOEXEC:
+    case ELOOP:
+    case ENAMETOOLONG:
+    case ETXTBSY:
+    case EISDIR:
+    case ELIBBAD:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Starts the trial program on the module name, its report on the write end
 // of a pipe; its process. Raises Unstarted when it cannot be started.
 pid_t Start(const std::string& program, const std::string& name,
@@ -203,7 +223,9 @@ pid_t Start(const std::string& program, const std::string& name,
   Check(posix_spawn_file_actions_addclosefrom_np(&actions.value,
                                                  kTrialReportFd + 1),
         "posix_spawn");
-  // Every signal acts as it does by default, whatever the host set.
+  // Every signal acts as it does by default, whatever the host set, but the
+  // two that the C library keeps for itself, which posix_spawn leaves
+  // ignored.
   struct Attributes {
     Attributes() { Check(posix_spawnattr_init(&value), "posix_spawn"); }
     ~Attributes() { posix_spawnattr_destroy(&value); }
@@ -226,7 +248,11 @@ pid_t Start(const std::string& program, const std::string& name,
   const int error = posix_spawn(&pid, program.c_str(), &actions.value,
                                 &attributes.value, argv.data(), environ);
   if (error != 0) {
-    throw Unstarted(QuoteText(program, 200) + ": " + std::strerror(error));
+    // The program's file is named where it is at fault; otherwise the call
+    // failed (no process to spare, no memory).
+    throw Unstarted((FileAtFault(error) ? QuoteText(program, 200)
+                                        : std::string("posix_spawn")) +
+                    ": " + std::strerror(error));
   }
   return pid;
 }

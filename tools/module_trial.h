@@ -31,9 +31,11 @@ inline constexpr int kTrialSeconds = 10;
 // Once the load has ended, the trial program ends what it left behind within
 // this many seconds, or reports what it could not end.
 inline constexpr int kTrialCleanupSeconds = 2;
-// The trial program gives each line of its own this many seconds to reach
-// the report: only a report that a process of the module filled past any
-// whole one, which the host no longer reads, keeps a line out.
+// The trial program gives each of its lines after the load, its end and its
+// unended line, this many seconds to reach the report: only a report that a
+// process of the module filled past any whole one, which the host no longer
+// reads, keeps such a line out. Its unstarted line, written before any code
+// of the module has run, has no such bound.
 inline constexpr int kTrialWriteSeconds = 1;
 // The host waits this much longer than kTrialSeconds for the trial program
 // itself before it kills the program: time for the end, the cleanup and the

@@ -91,6 +91,13 @@ std::optional<pid_t> StatParent(std::string_view stat) {
   return parent;
 }
 
+// True where errno, from opening or reading a file of a process in /proc,
+// says that /proc does not show that process to this one: the file is
+// missing (hidepid=2, or the process has gone) or refused (hidepid=1).
+bool NotShown() {
+  return errno == ENOENT || errno == ESRCH || errno == EACCES || errno == EPERM;
+}
+
 // True when pid is a child of this process that it has not waited for:
 // waitid answers only for a process's own children, in its own pid
 // namespace, and the number of one not waited for is still its own.
@@ -174,8 +181,8 @@ std::vector<pid_t> ChildList::Read(std::string& reason) const {
     const std::string path = proc_ + "/" + std::to_string(pid) + "/status";
     if (!ReadFile(path, status, 64 * 1024)) {
       // A child stays in /proc until this process has waited for it, so the
-      // file of one listed is missing only where /proc hides it.
-      reason = errno == ENOENT || errno == ESRCH ? kHiddenByProc : Failed(path);
+      // file of one listed is missing or refused only where /proc hides it.
+      reason = NotShown() ? kHiddenByProc : Failed(path);
       continue;
     }
     const std::vector<pid_t> pids = NamespacePids(status);
@@ -208,7 +215,10 @@ std::vector<pid_t> ChildList::Scanned(std::string& reason) const {
     const std::string path = proc_ + "/" + entry->d_name + "/stat";
     std::string stat;
     if (!ReadFile(path, stat, 1024)) {
-      if (errno != ENOENT && errno != ESRCH) reason = Failed(path);
+      // A process that has gone, or one that /proc does not show: any
+      // process's, not known to be a child. Where a child runs and none is
+      // found, EndDescendants says that /proc hides it.
+      if (!NotShown()) reason = Failed(path);
       continue;
     }
     if (StatParent(stat) == self_) children.push_back(number[0]);

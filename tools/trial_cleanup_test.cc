@@ -140,8 +140,9 @@ class EndDescendantsTest : public ::testing::Test {
   }
 
   // Starts a chain of length sleeping processes, each the child of the one
-  // before, in a process group of their own; returns once it is whole.
-  void StartChain(int length) {
+  // before, in a process group of their own; returns once it is whole, with
+  // the number of its last process in last where given.
+  void StartChain(int length, pid_t* last = nullptr) {
     int ready[2];
     ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
     const pid_t first = fork();
@@ -153,7 +154,8 @@ class EndDescendantsTest : public ::testing::Test {
         const pid_t next = made < length ? fork() : -1;
         if (next > 0) break;
         if (next < 0) {  // the last
-          (void)!write(ready[1], "", 1);
+          const pid_t self = getpid();
+          (void)!write(ready[1], &self, sizeof self);
           break;
         }
       }
@@ -164,10 +166,22 @@ class EndDescendantsTest : public ::testing::Test {
     setpgid(first, first);
     groups_.push_back(first);
     close(ready[1]);
-    char byte = 0;
-    while (read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+    pid_t self = 0;
+    while (read(ready[0], &self, sizeof self) < 0 && errno == EINTR) {
     }
     close(ready[0]);
+    if (last != nullptr) *last = self;
+  }
+
+  // True while pid runs: it has not ended, nor waits as a zombie for its
+  // parent.
+  static bool Runs(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text, '\0');
+    const size_t name_end = text.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < text.size() &&
+           text[name_end + 2] != 'Z' && text[name_end + 2] != 'X';
   }
 
   sigset_t child_signal_;
@@ -206,6 +220,31 @@ TEST_F(EndDescendantsTest, SaysWhyProcessesWereLeftWhenItsTimeRanOut) {
   ChildList hiding(folder.string());
   ASSERT_EQ(hiding.Open(), std::nullopt);
   EXPECT_EQ(EndDescendants(hiding, child_signal_, Clock::now()), kHiddenByProc);
+  fs::remove_all(folder);
+}
+
+TEST_F(EndDescendantsTest, KeepsToItsDeadlineAndSignalsOnlyItsOwnChildren) {
+  // A chain of two: the first, this process's child, is one that the /proc
+  // handed to the cleanup does not show, so the cleanup cannot end it; that
+  // /proc lists the second as this process's child, though another process
+  // started it.
+  pid_t grandchild = 0;
+  StartChain(2, &grandchild);
+  ASSERT_GT(grandchild, 0);
+  const fs::path folder = ProcFolder();
+  WriteFiles(folder,
+             {{"thread-self/status",
+               "Name:\ttest\nNSpid:\t" + std::to_string(getpid()) + "\n"},
+              {"thread-self/children", std::to_string(grandchild) + "\n"}});
+  ChildList misleading(folder.string());
+  ASSERT_EQ(misleading.Open(), std::nullopt);
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(500);
+  EXPECT_EQ(EndDescendants(misleading, child_signal_, deadline), kHiddenByProc);
+  const Clock::time_point returned = Clock::now();
+  // Not before its deadline while a child remains, and soon after it.
+  EXPECT_GE(returned, deadline);
+  EXPECT_LT(returned, deadline + std::chrono::seconds(1));
+  EXPECT_TRUE(Runs(grandchild)) << "a process not its child was signalled";
   fs::remove_all(folder);
 }
 
