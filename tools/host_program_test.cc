@@ -760,11 +760,13 @@ TEST_F(HostProgramTest, AShortageOfDescriptorsOrProcessesForTheTrialIsNamed) {
         "exec \"$@\"",
         "sh"},
        "posix_spawn: Too many open files"}};
-  // One process at most for a user of its own, which no other test runs
-  // as: the host is that process, and the trial program cannot be started.
-  // The limit binds only a user without privileges.
-  const std::vector<std::string> user = {"/usr/bin/setpriv", "--reuid=65533",
-                                         "--regid=65533", "--clear-groups"};
+  // One process at most for a user of its own, numbered after the test's
+  // process, so that no other test runs as it: the host is that process,
+  // and the trial program cannot be started. The limit binds only a user
+  // without privileges.
+  const std::string id = std::to_string(1000000 + getpid());
+  const std::vector<std::string> user = {"/usr/bin/setpriv", "--reuid=" + id,
+                                         "--regid=" + id, "--clear-groups"};
   std::vector<std::string> probe = user;
   probe.insert(probe.end(), {TORVELIN_HOST_PROGRAM, "--help"});
   if (geteuid() == 0 &&
