@@ -771,8 +771,11 @@ TEST_F(HostProgramTest, AShortageOfDescriptorsOrProcessesForTheTrialIsNamed) {
   probe.insert(probe.end(), {TORVELIN_HOST_PROGRAM, "--help"});
   if (geteuid() == 0 &&
       RunProgram(probe.front(), {probe.begin() + 1, probe.end()}).status == 0) {
-    std::vector<std::string> one_process = {"/usr/bin/prlimit",
-                                            "--nproc=1"};
+    // The leak check of a host built with AddressSanitizer starts a thread
+    // at its end, which the limit refuses: it is left off.
+    std::vector<std::string> one_process = {
+        "/usr/bin/prlimit", "--nproc=1", "/usr/bin/env",
+        "ASAN_OPTIONS=detect_leaks=0"};
     one_process.insert(one_process.end(), user.begin(), user.end());
     cases.push_back({"one process at most", one_process,
                      "posix_spawn: Resource temporarily unavailable"});

@@ -1,7 +1,8 @@
 // The trial program's cleanup: its lookup of its children, handed a /proc
 // folder of the test's own (the kernel's list, every stat file where the
 // kernel keeps no list, and the status files where /proc is of an outer pid
-// namespace), and why it says processes were left when its time ran out.
+// namespace), why it says processes were left when its time ran out, and
+// that it keeps to its deadline and signals only its own children.
 #include "tools/trial_cleanup.h"
 
 #include <fcntl.h>
