@@ -544,13 +544,13 @@ TEST_F(StartedProcessTest, NoProcessThatTheTrialStartedOutlivesIt) {
 
 TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
   // The host run as nobody in a /proc that hides other users' processes and
-  // undumpable ones, or refuses their files, in a pid namespace whose /proc is its parent's (where
-  // each number that /proc gives names another process, or none), and as
-  // nobody beside a setuid program that makes itself root, which nobody
-  // cannot signal. Where the trial program finds its children only through
-  // files of /proc (in a /proc of an outer pid namespace, or where the kernel
-  // keeps no list of them), a /proc that hides an undumpable child hides it
-  // from the trial: the child remains, and the refusal says why.
+  // undumpable ones, or refuses their files, in a pid namespace whose /proc is
+  // its parent's (where each number that /proc gives names another process, or
+  // none), and as nobody beside a setuid program that makes itself root, which
+  // nobody cannot signal. Where the trial program finds its children only
+  // through files of /proc (in a /proc of an outer pid namespace, or where the
+  // kernel keeps no list of them), a /proc that hides an undumpable child hides
+  // it from the trial: the child remains, and the refusal says why.
   if (geteuid() != 0) {
     GTEST_SKIP() << "mounting /proc, a pid namespace and a setuid program "
                     "need root";
@@ -773,9 +773,9 @@ TEST_F(HostProgramTest, AShortageOfDescriptorsOrProcessesForTheTrialIsNamed) {
       RunProgram(probe.front(), {probe.begin() + 1, probe.end()}).status == 0) {
     // The leak check of a host built with AddressSanitizer starts a thread
     // at its end, which the limit refuses: it is left off.
-    std::vector<std::string> one_process = {
-        "/usr/bin/prlimit", "--nproc=1", "/usr/bin/env",
-        "ASAN_OPTIONS=detect_leaks=0"};
+    std::vector<std::string> one_process = {"/usr/bin/prlimit", "--nproc=1",
+                                            "/usr/bin/env",
+                                            "ASAN_OPTIONS=detect_leaks=0"};
     one_process.insert(one_process.end(), user.begin(), user.end());
     cases.push_back({"one process at most", one_process,
                      "posix_spawn: Resource temporarily unavailable"});

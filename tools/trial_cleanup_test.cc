@@ -239,7 +239,8 @@ TEST_F(EndDescendantsTest, KeepsToItsDeadlineAndSignalsOnlyItsOwnChildren) {
               {"thread-self/children", std::to_string(grandchild) + "\n"}});
   ChildList misleading(folder.string());
   ASSERT_EQ(misleading.Open(), std::nullopt);
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(500);
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::milliseconds(500);
   EXPECT_EQ(EndDescendants(misleading, child_signal_, deadline), kHiddenByProc);
   const Clock::time_point returned = Clock::now();
   // Not before its deadline while a child remains, and soon after it.
