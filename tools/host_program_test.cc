@@ -425,6 +425,19 @@ struct StartedProcessCase {
   const char* program = nullptr;
 };
 
+// The command that runs a program as the user and group numbered id, without
+// supplementary groups.
+std::vector<std::string> AsUser(const std::string& id) {
+  return {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id,
+          "--clear-groups"};
+}
+
+// True where the host can be run by the command as (AsUser's).
+bool RunsTheHost(std::vector<std::string> as) {
+  as.insert(as.end(), {TORVELIN_HOST_PROGRAM, "--help"});
+  return RunProgram(as.front(), {as.begin() + 1, as.end()}).status == 0;
+}
+
 // The command that runs the host with the kernel's list of a task's children
 // hidden from it and from its trial program, which then reads every
 // process's stat file instead.
@@ -555,12 +568,8 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
     GTEST_SKIP() << "mounting /proc, a pid namespace and a setuid program "
                     "need root";
   }
-  const std::vector<std::string> nobody = {
-      "/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-  std::vector<std::string> probe = nobody;
-  probe.push_back(TORVELIN_HOST_PROGRAM);
-  probe.push_back("--help");
-  if (RunProgram(probe.front(), {probe.begin() + 1, probe.end()}).status != 0) {
+  const std::vector<std::string> nobody = AsUser("65534");
+  if (!RunsTheHost(nobody)) {
     GTEST_SKIP() << "nobody cannot run " << TORVELIN_HOST_PROGRAM;
   }
   // The pid files are written by nobody.
@@ -764,13 +773,9 @@ TEST_F(HostProgramTest, AShortageOfDescriptorsOrProcessesForTheTrialIsNamed) {
   // process, so that no other test runs as it: the host is that process,
   // and the trial program cannot be started. The limit binds only a user
   // without privileges.
-  const std::string id = std::to_string(1000000 + getpid());
-  const std::vector<std::string> user = {"/usr/bin/setpriv", "--reuid=" + id,
-                                         "--regid=" + id, "--clear-groups"};
-  std::vector<std::string> probe = user;
-  probe.insert(probe.end(), {TORVELIN_HOST_PROGRAM, "--help"});
-  if (geteuid() == 0 &&
-      RunProgram(probe.front(), {probe.begin() + 1, probe.end()}).status == 0) {
+  const std::vector<std::string> user =
+      AsUser(std::to_string(1000000 + getpid()));
+  if (geteuid() == 0 && RunsTheHost(user)) {
     // The leak check of a host built with AddressSanitizer starts a thread
     // at its end, which the limit refuses: it is left off.
     std::vector<std::string> one_process = {"/usr/bin/prlimit", "--nproc=1",
@@ -904,7 +909,7 @@ TEST_F(HostProgramTest, AModuleIsNeverLoadedWithoutItsTrial) {
     const std::string what = c.trial.value_or("no trial program");
     // The host waits 15 s for the trial program, kills it and waits one
     // second more, whatever the program writes to the report: well before
-    // the 30 s that a program sleeps.
+    // the 30 s of the row whose program sleeps.
     EXPECT_LT(std::chrono::steady_clock::now() - start,
               std::chrono::seconds(25))
         << what;
