@@ -268,6 +268,16 @@ TEST_F(HostProgramTest, ADamagedModuleIsRefusedBeforeTheLoaderReadsIt) {
   }
 }
 
+// The command that runs a program beside a sleeper of its own process group,
+// and that ends with the program's status, or with status 3 and a line on
+// standard error where the sleeper did not outlive the program.
+const std::vector<std::string> kBesideASleeper = {
+    "/bin/sh", "-c",
+    "sleep 60 & \"$@\"; status=$?; kill -0 $! || "
+    "{ echo the process beside the host was killed >&2; status=3; }; "
+    "kill $!; exit $status",
+    "sh"};
+
 TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
   // Copies the file at from into the test's folder under name, damaged by
   // damage when given; its new path.
@@ -322,6 +332,14 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       {"load-time code that never returns",
        [&] { return copy(TORVELIN_HANG_MODULE_PATH, "hang.so", nullptr); },
        "the module did not finish loading within 10 s"},
+      // A process number left at 0 signals the whole process group: the
+      // loading process's own, not the host's.
+      {"load-time code that calls kill(0, SIGTERM)",
+       [] { return TORVELIN_GROUP_ZERO_MODULE_PATH; },
+       "the module crashed while loading (signal 15)"},
+      {"load-time code that calls killpg(getpgrp(), SIGHUP)",
+       [] { return TORVELIN_OWN_GROUP_MODULE_PATH; },
+       "the module crashed while loading (signal 1)"},
       {"load-time code that ends the process with the trial's own status",
        [] { return TORVELIN_UNLOAD_UNDERSCORE_EXIT_93_LOADING_MODULE_PATH; },
        "the module failed while loading (status 93)"},
@@ -371,11 +389,17 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
        TORVELIN_UNLOAD_RAISE_SIGSEGV_FORKED_MODULE_PATH,
        "the module crashed while unloading (signal 11)"},
   };
+  // The host runs in a session of its own, beside a process of the test's
+  // own in its process group, which must outlive it: a module that reached
+  // the host's group fails its row, and ends neither the test nor its runner.
   const auto expect_refused = [](const std::string& module,
                                  const std::string& message,
                                  const std::string& what) {
-    const ProgramRun run =
-        RunProgram(TORVELIN_HOST_PROGRAM, {"--module", module, "identity"});
+    std::vector<std::string> args = {"--wait"};
+    args.insert(args.end(), kBesideASleeper.begin(), kBesideASleeper.end());
+    args.insert(args.end(),
+                {TORVELIN_HOST_PROGRAM, "--module", module, "identity"});
+    const ProgramRun run = RunProgram("/usr/bin/setsid", args);
     EXPECT_FALSE(run.timed_out) << what;
     EXPECT_EQ(run.signal, 0) << what;
     EXPECT_EQ(run.status, 1) << what;
@@ -596,6 +620,10 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
                        kWithoutChildrenList.end());
     return run;
   };
+  std::vector<std::string> in_a_pid_namespace = {"/usr/bin/unshare", "--pid",
+                                                 "--fork"};
+  in_a_pid_namespace.insert(in_a_pid_namespace.end(), kBesideASleeper.begin(),
+                            kBesideASleeper.end());
   const Narrowed hidden = narrowed(2);
   const Narrowed refused = narrowed(1);
   const std::string hides =
@@ -622,13 +650,8 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
        TORVELIN_UNDUMPABLE_MODULE_PATH, refused.scanned, hides, true},
       // A process beside the host in its namespace, which must survive.
       {"a sleeper in a pid namespace without its own /proc",
-       TORVELIN_SLEEPER_MODULE_PATH,
-       {"/usr/bin/unshare", "--pid", "--fork", "/bin/sh", "-c",
-        "sleep 60 & \"$@\"; status=$?; kill -0 $! || "
-        "{ echo the process beside the host was killed >&2; status=3; }; "
-        "kill $!; exit $status",
-        "sh"},
-       "cannot be created", false, false},
+       TORVELIN_SLEEPER_MODULE_PATH, in_a_pid_namespace, "cannot be created",
+       false, false},
   };
   struct statvfs mount {};
   if (statvfs(folder_.c_str(), &mount) == 0 &&

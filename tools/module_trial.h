@@ -7,7 +7,8 @@
 // or a damaged dependency) ends or outlasts that process, not the host, and
 // is refused.
 //
-// The trial program loads the module in a process it forks, and holds every
+// The trial program loads the module in a process it forks, which leads a
+// process group of its own before any code of the module runs, and holds every
 // process that descends from it as a child subreaper: once the loading
 // process has ended, or has been killed after kTrialSeconds, the trial
 // program reports how it ended, kills whatever processes the module's code
@@ -75,10 +76,14 @@ inline constexpr int kUnloadedStatus = 93;
 // "unstarted WHY" alone and ends with status 2. A report longer than the
 // longest whole one is not whole, and the host reads no more of it.
 //
-// The processes that the module's code starts hold the report too. So a
-// module written to fool its trial can: a process of its own can write a
+// The trial answers for what the module's code does in the loading process
+// and in the processes that it starts. Code that acts on other processes or
+// on the trial's descriptors is the module's own: the processes that the
+// module's code starts hold the report too, and one of them can write a
 // whole report before the loading process has ended, or read the trial
-// program's end out of the pipe. The trial does not guard against that: a
+// program's end out of the pipe; code that signals or stops the trial
+// program or the host, or clears its parent-death signal, can end the host
+// or leave processes running. The trial does not guard against that: a
 // module that passes it still runs its code in the host's process.
 inline constexpr char kStageLoaded[] = "stage loaded";
 inline constexpr char kStageUnloaded[] = "stage unloaded";
