@@ -270,12 +270,13 @@ TEST_F(HostProgramTest, ADamagedModuleIsRefusedBeforeTheLoaderReadsIt) {
 
 // The command that runs a program beside a sleeper of its own process group,
 // and that ends with the program's status, or with status 3 and a line on
-// standard error where the sleeper did not outlive the program.
+// standard error where the sleeper did not outlive the program. The shell
+// ends the sleeper, its own child, once it has seen it still there.
 const std::vector<std::string> kBesideASleeper = {
     "/bin/sh", "-c",
-    "sleep 60 & \"$@\"; status=$?; kill -0 $! || "
-    "{ echo the process beside the host was killed >&2; status=3; }; "
-    "kill $!; exit $status",
+    "sleep 60 & \"$@\"; status=$?; if kill -0 $!; then kill $!; else "
+    "echo the process beside the host was killed >&2; status=3; fi; "
+    "exit $status",
     "sh"};
 
 TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {

@@ -126,10 +126,11 @@ int Supervise(const char* name) {
     children.Close();
     // The loading process leads a process group of its own, so that the
     // module's code signalling its group (kill(0, ...), a process number left
-    // at 0) reaches the loading process and what it started, and is refused
-    // as a crash, not the host and the group that started it. This program
-    // stays in the host's group, which a terminal's interrupt ends together;
-    // the loading process then ends by its parent-death signal.
+    // at 0) reaches only the loading process and what it started, not the
+    // host and the group that started it, and ends the load as any signal
+    // does. This program stays in the host's group, so that a terminal's
+    // interrupt ends it with the host; the loading process then ends by its
+    // parent-death signal.
     if (setpgid(0, 0) != 0) _exit(ReportUnstarted(Failed("setpgid")));
     // The module loads with every signal as this program was started.
     if (sigprocmask(SIG_SETMASK, &unblocked, nullptr) != 0) {

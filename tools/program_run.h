@@ -94,7 +94,10 @@ inline ProgramRun RunProgram(const std::string& path,
   while (waitpid(pid, &wait_status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       run.timed_out = true;
-      kill(pid, SIGKILL);
+      // A program that leads a process group of its own (one started by
+      // setsid) ends with its group; the number, not yet waited for, is
+      // still its own.
+      kill(getpgid(pid) == pid ? -pid : pid, SIGKILL);
       waitpid(pid, &wait_status, 0);
       break;
     }

@@ -1,6 +1,7 @@
 // A faulty module for the trial load's tests: its load-time code writes to
 // standard output and error, then makes TORVELIN_CRASH_CALL, a call that
-// signals its own process: raise(SIGSEGV), a fault, unless given.
+// signals its own process, alone or with its process group: raise(SIGSEGV),
+// a fault, unless given.
 #include <signal.h>
 #include <unistd.h>
 
