@@ -434,6 +434,72 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       << whole.err;
 }
 
+// The word, quoted for a POSIX shell's command line.
+std::string ShellWord(const std::string& word) {
+  std::string quoted = "'";
+  for (const char c : word) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
+  // The host runs under a terminal of the test's own: script gives it a
+  // pseudo-terminal as its controlling terminal, with the host in its
+  // foreground process group, and copies what is written to the terminal to
+  // its own output. The loading process leads a group of its own, outside
+  // the foreground.
+  const struct {
+    const char* what;
+    std::string module;
+    std::string message;  // what the host writes to its standard error
+    size_t lines;         // the lines the module writes to the terminal
+  } cases[] = {
+      // The trial passes, and the host loads the module itself, which writes
+      // its line again; the empty module's factory then creates nothing.
+      {"load-time code that sets the terminal and writes to it",
+       TORVELIN_TERMINAL_MODULE_PATH,
+       "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot be created "
+       "(0x80004005)",
+       2},
+      // A read stops the loading process, as it would hold the host.
+      {"load-time code that reads the terminal",
+       TORVELIN_TERMINAL_READ_MODULE_PATH,
+       "cannot load the module " +
+           QuoteArgument(TORVELIN_TERMINAL_READ_MODULE_PATH) +
+           ": the module did not finish loading within 10 s",
+       0},
+  };
+  const std::string out = (folder_ / "out").string();
+  const std::string err = (folder_ / "err").string();
+  for (const auto& c : cases) {
+    const std::string command = "exec " + ShellWord(TORVELIN_HOST_PROGRAM) +
+                                " --module " + ShellWord(c.module) +
+                                " identity >" + ShellWord(out) + " 2>" +
+                                ShellWord(err);
+    const ProgramRun run = RunProgram(
+        "/usr/bin/env",
+        {"SHELL=/bin/sh", "/usr/bin/script", "-qec", command, "/dev/null"});
+    EXPECT_FALSE(run.timed_out) << c.what;
+    EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
+    EXPECT_EQ(program_run_internal::ReadWhole(err),
+              "torvelin-host: " + c.message + "\n")
+        << c.what;
+    EXPECT_EQ(program_run_internal::ReadWhole(out), "") << c.what;
+    size_t lines = 0;
+    for (size_t at = run.out.find("the terminal module is loading");
+         at != std::string::npos;
+         at = run.out.find("the terminal module is loading", at + 1)) {
+      ++lines;
+    }
+    EXPECT_EQ(lines, c.lines) << c.what << ": " << run.out;
+  }
+}
+
 // A module whose load-time code starts a process that sleeps a minute and
 // records its number beside the module, and how the host is run.
 struct StartedProcessCase {

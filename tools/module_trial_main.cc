@@ -127,16 +127,30 @@ int Supervise(const char* name) {
     // The loading process leads a process group of its own, so that the
     // module's code signalling its group (kill(0, ...), a process number left
     // at 0) reaches only the loading process and what it started, not the
-    // host and the group that started it, and ends the load as any signal
-    // does. This program stays in the host's group, so that a terminal's
+    // host and the group that started it. A signal that ends a process ends
+    // the load as any other does; one that stops it (kill(0, SIGSTOP))
+    // leaves the load unfinished, and the trial refuses it once its 10 s have
+    // passed. This program stays in the host's group, so that a terminal's
     // interrupt ends it with the host; the loading process then ends by its
     // parent-death signal.
     if (setpgid(0, 0) != 0) _exit(ReportUnstarted(Failed("setpgid")));
-    // The module loads with every signal as this program was started.
+    // The module loads with every signal as this program was started, but
+    // SIGTTOU. Outside the terminal's foreground group, where the host runs,
+    // setting the terminal or writing to it would stop the loading process;
+    // ignoring SIGTTOU lets load-time code do both as it does in the host.
+    // SIGTTIN stays at its default: a read of the terminal stops the loading
+    // process, and the trial refuses it after 10 s, as such a read would
+    // hold the host.
     if (sigprocmask(SIG_SETMASK, &unblocked, nullptr) != 0) {
       _exit(ReportUnstarted(Failed("sigprocmask")));
     }
     if (sigaction(SIGALRM, &by_default, nullptr) != 0) {
+      _exit(ReportUnstarted(Failed("sigaction")));
+    }
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    sigemptyset(&ignored.sa_mask);
+    if (sigaction(SIGTTOU, &ignored, nullptr) != 0) {
       _exit(ReportUnstarted(Failed("sigaction")));
     }
     // The loading process ends with this program, whatever ends it.

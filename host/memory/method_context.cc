@@ -62,11 +62,20 @@ std::string LanguageSection(const std::string& text,
     i += 3;
   }
   sections.push_back({tag, begin, view.size()});
+  // A tag names its language whatever its case ("FR", "fr" and "Fr" alike).
+  const auto same_tag = [](std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) {
+                        return std::tolower(x) == std::tolower(y);
+                      });
+  };
   for (const Section& s : sections) {
-    if (s.tag == language) return text.substr(s.begin, s.end - s.begin);
+    if (same_tag(s.tag, language)) {
+      return text.substr(s.begin, s.end - s.begin);
+    }
   }
   for (const Section& s : sections) {
-    if (s.tag == "en") return text.substr(s.begin, s.end - s.begin);
+    if (same_tag(s.tag, "en")) return text.substr(s.begin, s.end - s.begin);
   }
   return text;
 }

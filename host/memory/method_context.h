@@ -52,7 +52,7 @@ bool IsLockCodeVariable(std::string_view name);
 
 // The section of a language-tagged text for a language ("en", "de", ...):
 // the untagged first section is English; a text without that language gives
-// its English section.
+// its English section. Tags match whatever their case.
 std::string LanguageSection(const std::string& text, std::string_view language);
 
 class MethodRun;

@@ -285,6 +285,13 @@ TEST(MethodContextTest, LocalizeTextGivesTheUsersSection) {
       {"de", "|en|Clear Flag|de|Merker", "Merker"},
       {"en", "|en|Clear Flag|de|Merker", "Clear Flag"},
       {"de", "English only", "English only"},
+      // Tags match whatever their case, the user's and the text's alike.
+      {"FR", "Output|fr|Sortie|de|Ausgang", "Sortie"},
+      {"Fr", "Output|fr|Sortie|de|Ausgang", "Sortie"},
+      {"de", "Output|FR|Sortie|DE|Ausgang", "Ausgang"},
+      {"dE", "|EN|Clear Flag|De|Merker", "Merker"},
+      {"EN", "Output|fr|Sortie", "Output"},
+      {"it", "|EN|Clear Flag|DE|Merker", "Clear Flag"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(memory::LanguageSection(c.text, c.language), c.section)
