@@ -434,25 +434,13 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       << whole.err;
 }
 
-// The word, quoted for a POSIX shell's command line.
-std::string ShellWord(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
 TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
   // The host runs under a terminal of the test's own: script gives it a
   // pseudo-terminal as its controlling terminal, with the host in its
   // foreground process group, and copies what is written to the terminal to
   // its own output. The loading process leads a group of its own, outside
-  // the foreground.
+  // the foreground. The shell that script starts takes the paths from its
+  // environment.
   const struct {
     const char* what;
     std::string module;
@@ -474,16 +462,20 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
            ": the module did not finish loading within 10 s",
        0},
   };
-  const std::string out = (folder_ / "out").string();
-  const std::string err = (folder_ / "err").string();
+  int row = 0;
   for (const auto& c : cases) {
-    const std::string command = "exec " + ShellWord(TORVELIN_HOST_PROGRAM) +
-                                " --module " + ShellWord(c.module) +
-                                " identity >" + ShellWord(out) + " 2>" +
-                                ShellWord(err);
+    // Files of the row's own.
+    const std::string out =
+        (folder_ / ("out-" + std::to_string(++row))).string();
+    const std::string err = (folder_ / ("err-" + std::to_string(row))).string();
     const ProgramRun run = RunProgram(
         "/usr/bin/env",
-        {"SHELL=/bin/sh", "/usr/bin/script", "-qec", command, "/dev/null"});
+        {"SHELL=/bin/sh", std::string("HOST_PROGRAM=") + TORVELIN_HOST_PROGRAM,
+         "MODULE=" + c.module, "OUT=" + out, "ERR=" + err, "/usr/bin/script",
+         "-qec",
+         "exec \"$HOST_PROGRAM\" --module \"$MODULE\" identity >\"$OUT\" "
+         "2>\"$ERR\"",
+         "/dev/null"});
     EXPECT_FALSE(run.timed_out) << c.what;
     EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
     EXPECT_EQ(program_run_internal::ReadWhole(err),

@@ -135,12 +135,15 @@ int Supervise(const char* name) {
     // parent-death signal.
     if (setpgid(0, 0) != 0) _exit(ReportUnstarted(Failed("setpgid")));
     // The module loads with every signal as this program was started, but
-    // SIGTTOU. Outside the terminal's foreground group, where the host runs,
-    // setting the terminal or writing to it would stop the loading process;
-    // ignoring SIGTTOU lets load-time code do both as it does in the host.
-    // SIGTTIN stays at its default: a read of the terminal stops the loading
-    // process, and the trial refuses it after 10 s, as such a read would
-    // hold the host.
+    // SIGTTOU, which the loading process ignores. Its group is outside the
+    // terminal's foreground group, which holds a host run in the foreground:
+    // setting the terminal, or writing to it where TOSTOP is set, would stop
+    // it there, where in the host it goes on. SIGTTIN stays at its default: a
+    // read of the terminal stops the loading process, and the trial refuses
+    // it after 10 s, as such a read would hold the host. With SIGTTOU
+    // ignored, code that makes its own group the terminal's foreground takes
+    // the terminal from the host's group, where in the host it changes
+    // nothing.
     if (sigprocmask(SIG_SETMASK, &unblocked, nullptr) != 0) {
       _exit(ReportUnstarted(Failed("sigprocmask")));
     }
