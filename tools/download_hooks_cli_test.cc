@@ -1,13 +1,13 @@
 // What torvelin-host shows of a download hook that a host error ends.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/host_cli.h"
 #include "tools/json_dump.h"
+#include "tools/scratch_folder.h"
 
 namespace torvelin::tools {
 namespace {
@@ -19,8 +19,9 @@ constexpr char kOverflowingSwitch[] = R"({
 })";
 
 TEST(DownloadHooksCliTest, AHostErrorInPostDownloadStillRestoresTheLock) {
-  const std::string path = ::testing::TempDir() + "overflowing_switch.json";
-  std::ofstream(path) << kOverflowingSwitch;
+  const ScratchFolder scratch;
+  const std::string path =
+      scratch.File("overflowing_switch.json", kOverflowingSwitch);
   std::ostringstream out;
   std::ostringstream err;
   const int status = RunHost(

@@ -17,6 +17,7 @@
 #include "tools/host_cli.h"
 #include "tools/json_dump.h"
 #include "tools/quoting.h"
+#include "tools/scratch_folder.h"
 
 namespace torvelin::tools {
 namespace {
@@ -40,26 +41,6 @@ RunResult RunWithModule(std::vector<std::string> args) {
   args.insert(args.begin(), {"--module", TORVELIN_MODULE_PATH});
   return RunArgs(args);
 }
-
-// A folder of its own, removed with everything in it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    path_ = fs::temp_directory_path() /
-            ("torvelin-cli-" + std::to_string(getpid()) + "-" +
-             std::to_string(counter_++));
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
 
 // Runs in another current folder and comes back.
 class InFolder {

@@ -20,6 +20,7 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -436,16 +437,22 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
 
 TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
   // The host runs under a terminal of the test's own: script gives it a
-  // pseudo-terminal as its controlling terminal, with the host in its
+  // pseudo-terminal as its controlling terminal, with the shell it starts,
+  // and the host that the shell runs (but in the background), in its
   // foreground process group, and copies what is written to the terminal to
   // its own output. The loading process leads a group of its own, outside
-  // the foreground. The shell that script starts takes the paths from its
-  // environment.
+  // the foreground. The shell takes the paths from its environment, and
+  // once the host has ended it writes its own group and the terminal's
+  // foreground group, from its stat file, to a file.
+  const std::string late = "the module did not finish loading within 10 s";
   const struct {
     const char* what;
     std::string module;
     std::string message;  // what the host writes to its standard error
     size_t lines;         // the lines the module writes to the terminal
+    // The host runs in the background of a shell with job control, which
+    // holds the foreground.
+    bool background = false;
   } cases[] = {
       // The trial passes, and the host loads the module itself, which writes
       // its line again; the empty module's factory then creates nothing.
@@ -458,23 +465,52 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
       {"load-time code that reads the terminal",
        TORVELIN_TERMINAL_READ_MODULE_PATH,
        "cannot load the module " +
-           QuoteArgument(TORVELIN_TERMINAL_READ_MODULE_PATH) +
-           ": the module did not finish loading within 10 s",
+           QuoteArgument(TORVELIN_TERMINAL_READ_MODULE_PATH) + ": " + late,
        0},
+      // A raised SIGTTOU stops the loading process, as it would stop the
+      // host.
+      {"load-time code that raises SIGTTOU", TORVELIN_OUTPUT_STOP_MODULE_PATH,
+       "cannot load the module " +
+           QuoteArgument(TORVELIN_OUTPUT_STOP_MODULE_PATH) + ": " + late,
+       0},
+      // The loading process's group takes the foreground, which the trial
+      // gives back once the load has ended; in the host, which holds it, the
+      // same code changes nothing.
+      {"load-time code that takes the terminal's foreground",
+       TORVELIN_TERMINAL_TAKE_MODULE_PATH,
+       "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot be created "
+       "(0x80004005)",
+       2},
+      // Taken, then a crash, in a host run in the background: the trial
+      // gives the foreground back to the shell that held it, and the host
+      // never loads the module itself.
+      {"load-time code that takes the foreground from the shell, then "
+       "crashes",
+       TORVELIN_TERMINAL_TAKE_CRASH_MODULE_PATH,
+       "cannot load the module " +
+           QuoteArgument(TORVELIN_TERMINAL_TAKE_CRASH_MODULE_PATH) +
+           ": the module crashed while loading (signal 11)",
+       1, true},
   };
   int row = 0;
   for (const auto& c : cases) {
     // Files of the row's own.
-    const std::string out =
-        (folder_ / ("out-" + std::to_string(++row))).string();
-    const std::string err = (folder_ / ("err-" + std::to_string(row))).string();
+    const std::string suffix = "-" + std::to_string(++row);
+    const std::string out = (folder_ / ("out" + suffix)).string();
+    const std::string err = (folder_ / ("err" + suffix)).string();
+    const std::string groups = (folder_ / ("groups" + suffix)).string();
+    const std::string host =
+        "\"$HOST_PROGRAM\" --module \"$MODULE\" identity >\"$OUT\" "
+        "2>\"$ERR\"";
     const ProgramRun run = RunProgram(
         "/usr/bin/env",
         {"SHELL=/bin/sh", std::string("HOST_PROGRAM=") + TORVELIN_HOST_PROGRAM,
-         "MODULE=" + c.module, "OUT=" + out, "ERR=" + err, "/usr/bin/script",
-         "-qec",
-         "exec \"$HOST_PROGRAM\" --module \"$MODULE\" identity >\"$OUT\" "
-         "2>\"$ERR\"",
+         "MODULE=" + c.module, "OUT=" + out, "ERR=" + err,
+         "GROUPS_FILE=" + groups, "/usr/bin/script", "-qec",
+         (c.background ? "set -m; " + host + " & wait $!" : host) +
+             "; status=$?; "
+             "read -r _ _ _ _ group _ _ foreground _ </proc/$$/stat; "
+             "echo \"$group $foreground\" >\"$GROUPS_FILE\"; exit $status",
          "/dev/null"});
     EXPECT_FALSE(run.timed_out) << c.what;
     EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
@@ -489,6 +525,12 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
       ++lines;
     }
     EXPECT_EQ(lines, c.lines) << c.what << ": " << run.out;
+    // The shell's group holds the terminal's foreground again.
+    std::istringstream numbers(program_run_internal::ReadWhole(groups));
+    pid_t group = 0;
+    pid_t foreground = -1;
+    EXPECT_TRUE(numbers >> group >> foreground) << c.what;
+    EXPECT_EQ(foreground, group) << c.what;
   }
 }
 

@@ -489,7 +489,7 @@ IDDDataModel* LoadedModule::CreateDataModel() {
       Create(MakeGuid(kDataModelClassId), IID_IDDDataModel));
 }
 
-int RunTrial(const std::string& name, int report_fd) {
+int RunTrial(const std::string& name, int report_fd, void (*after_step)()) {
   try {
     {
       LoadedModule module(name, LoadedModule::Untried{});
@@ -497,11 +497,14 @@ int RunTrial(const std::string& name, int report_fd) {
            {kKernelInformationClassId, kDataModelClassId}) {
         module.Factory(MakeGuid(class_id))->Release();
       }
+      after_step();
       ReportLine(report_fd, kStageLoaded);
     }  // the unload
+    after_step();
     ReportLine(report_fd, kStageUnloaded);
     return kUnloadedStatus;
   } catch (const LoadError& error) {
+    after_step();
     ReportLine(report_fd, std::string(kRefusedTag) + " " + error.what());
     return 1;
   }

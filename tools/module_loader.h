@@ -41,7 +41,8 @@ class LoadedModule {
   DllUnregisterServerFn unregister_server() const { return unregister_server_; }
 
  private:
-  friend int RunTrial(const std::string& name, int report_fd);
+  friend int RunTrial(const std::string& name, int report_fd,
+                      void (*after_step)());
   struct Untried {};
   // Loads the module without checking or trying it first.
   LoadedModule(const std::string& name, Untried);
@@ -88,8 +89,10 @@ std::string ModuleFilePath(const std::string& name);
 // the host does, without its checks, asks for the class factories of both
 // classes, releases them and unloads it. Writes the loading process's lines
 // of the report on report_fd and answers the status that the process then
-// ends with, both as tools/module_trial.h describes them.
-int RunTrial(const std::string& name, int report_fd);
+// ends with, both as tools/module_trial.h describes them. Calls after_step
+// once the load has ended, whether it succeeded or not, and once the unload
+// has, each time before the line that reports it.
+int RunTrial(const std::string& name, int report_fd, void (*after_step)());
 
 }  // namespace torvelin::tools
 

@@ -9,12 +9,15 @@
 // open since its set-up, it opens no descriptor; where it reads files of
 // /proc instead, it opens two at a time at most, which its set-up made sure
 // of, so that a shortage of descriptors fails the set-up, before the load.
+// Where the host has a controlling terminal, it holds the terminal open as
+// well from its set-up on, to give its foreground back.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,6 +66,71 @@ void ReportOwnLine(const std::string& line) {
   setitimer(ITIMER_REAL, &off, nullptr);
 }
 
+// The controlling terminal and the group that held its foreground when the
+// trial began. The loading process leads a group of its own, and load-time
+// code that makes its group the foreground (tcsetpgrp(fd, getpgrp())), which
+// in a host run in the foreground changes nothing, takes the terminal in the
+// trial from the group that held it, the host's or, for a host run in the
+// background, the shell's. Once the load has ended, the trial program gives
+// it back.
+class HeldForeground {
+ public:
+  HeldForeground() = default;
+  ~HeldForeground() { Close(); }
+  HeldForeground(const HeldForeground&) = delete;
+  HeldForeground& operator=(const HeldForeground&) = delete;
+
+  // Opens the terminal and notes its foreground group. Answers the call that
+  // failed for want of descriptors, and why, or nullopt: without a terminal,
+  // or one without a foreground group, there is nothing to give back.
+  std::optional<std::string> Open() {
+    // Not blocking: the open waits for no line of a serial terminal.
+    terminal_ = open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (terminal_ < 0) {
+      if (errno == EMFILE || errno == ENFILE) return Failed("open(/dev/tty)");
+      return std::nullopt;
+    }
+    found_ = tcgetpgrp(terminal_);
+    if (found_ <= 0) Close();
+    return std::nullopt;
+  }
+
+  void Close() {
+    if (terminal_ >= 0) close(terminal_);
+    terminal_ = -1;
+  }
+
+  // Gives the foreground back to the group that held it where the group
+  // numbered group, the loading process's, holds it; a foreground that
+  // anything else moved, a shell among them, stays where it is. This
+  // program is outside the foreground then: the kernel stops a process that
+  // sets the foreground from there, unless it blocks SIGTTOU.
+  void GiveBack(pid_t group) const {
+    if (terminal_ < 0 || tcgetpgrp(terminal_) != group) return;
+    sigset_t output;
+    sigset_t before;
+    sigemptyset(&output);
+    sigaddset(&output, SIGTTOU);
+    if (sigprocmask(SIG_BLOCK, &output, &before) != 0) return;
+    tcsetpgrp(terminal_, found_);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+  }
+
+ private:
+  int terminal_ = -1;
+  pid_t found_ = 0;  // the foreground group when the trial began
+};
+
+// Lets a SIGTTOU that the module's code raised while the loading process held
+// it blocked take effect: it stops the process, as it would stop the host.
+void DeliverHeldOutputStop() {
+  sigset_t output;
+  sigemptyset(&output);
+  sigaddset(&output, SIGTTOU);
+  sigprocmask(SIG_UNBLOCK, &output, nullptr);
+  sigprocmask(SIG_BLOCK, &output, nullptr);
+}
+
 // Waits for the loading process to end, and kills it once kTrialSeconds
 // have passed, with SIGCHLD blocked as child_signal holds it; how it ended,
 // as the report says it, or nullopt when it cannot be waited for. A killed
@@ -101,6 +169,12 @@ int Supervise(const char* name) {
   if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
     return ReportUnstarted(Failed("prctl(PR_SET_CHILD_SUBREAPER)"));
   }
+  // The terminal first, so that the children's list makes sure of its
+  // descriptors with the terminal's held.
+  HeldForeground foreground;
+  if (const std::optional<std::string> why = foreground.Open()) {
+    return ReportUnstarted(*why);
+  }
   ChildList children;
   if (const std::optional<std::string> why = children.Open()) {
     return ReportUnstarted(*why);
@@ -124,6 +198,7 @@ int Supervise(const char* name) {
   if (loader < 0) return ReportUnstarted(Failed("fork"));
   if (loader == 0) {
     children.Close();
+    foreground.Close();
     // The loading process leads a process group of its own, so that the
     // module's code signalling its group (kill(0, ...), a process number left
     // at 0) reaches only the loading process and what it started, not the
@@ -131,29 +206,31 @@ int Supervise(const char* name) {
     // the load as any other does; one that stops it (kill(0, SIGSTOP))
     // leaves the load unfinished, and the trial refuses it once its 10 s have
     // passed. This program stays in the host's group, so that a terminal's
-    // interrupt ends it with the host; the loading process then ends by its
-    // parent-death signal.
+    // interrupt ends it with the host while the host's group holds the
+    // terminal's foreground; the loading process then ends by its
+    // parent-death signal. While the loading process's group holds it, the
+    // interrupt ends the load alone.
     if (setpgid(0, 0) != 0) _exit(ReportUnstarted(Failed("setpgid")));
     // The module loads with every signal as this program was started, but
-    // SIGTTOU, which the loading process ignores. Its group is outside the
+    // SIGTTOU, which the loading process blocks. Its group is outside the
     // terminal's foreground group, which holds a host run in the foreground:
     // setting the terminal, or writing to it where TOSTOP is set, would stop
-    // it there, where in the host it goes on. SIGTTIN stays at its default: a
-    // read of the terminal stops the loading process, and the trial refuses
-    // it after 10 s, as such a read would hold the host. With SIGTTOU
-    // ignored, code that makes its own group the terminal's foreground takes
-    // the terminal from the host's group, where in the host it changes
-    // nothing.
-    if (sigprocmask(SIG_SETMASK, &unblocked, nullptr) != 0) {
+    // it there, where in the host it goes on; the kernel lets a process that
+    // blocks SIGTTOU do both. A SIGTTOU that the module's code raises is held
+    // pending, and delivered once the load has ended and once the unload
+    // has, before each is reported: it stops the loading process, and the
+    // trial refuses it once its 10 s have passed, as it refuses any stop.
+    // One raised by unload-time code at the process's end is still pending
+    // when the process ends, and is lost. The processes that the load starts
+    // inherit SIGTTOU blocked. SIGTTIN stays at its default: a read of the
+    // terminal stops the loading process, and the trial refuses it after
+    // 10 s, as such a read would hold the host.
+    sigset_t loading = unblocked;
+    sigaddset(&loading, SIGTTOU);
+    if (sigprocmask(SIG_SETMASK, &loading, nullptr) != 0) {
       _exit(ReportUnstarted(Failed("sigprocmask")));
     }
     if (sigaction(SIGALRM, &by_default, nullptr) != 0) {
-      _exit(ReportUnstarted(Failed("sigaction")));
-    }
-    struct sigaction ignored {};
-    ignored.sa_handler = SIG_IGN;
-    sigemptyset(&ignored.sa_mask);
-    if (sigaction(SIGTTOU, &ignored, nullptr) != 0) {
       _exit(ReportUnstarted(Failed("sigaction")));
     }
     // The loading process ends with this program, whatever ends it.
@@ -162,13 +239,17 @@ int Supervise(const char* name) {
     }
     if (getppid() != self) _exit(2);
     // The process's end runs the unload-time code that dlclose left.
-    std::exit(RunTrial(name, kTrialReportFd));
+    std::exit(RunTrial(name, kTrialReportFd, DeliverHeldOutputStop));
   }
   const std::optional<std::string> end = AwaitLoad(loader, child_signal);
   if (end) ReportOwnLine(std::string(kEndTag) + " " + *end);
   const std::optional<std::string> left =
       EndDescendants(children, child_signal,
                      Clock::now() + std::chrono::seconds(kTrialCleanupSeconds));
+  // However the load ended, once what it left behind has been ended, so that
+  // none of its processes takes the foreground again, and before the host
+  // goes on.
+  foreground.GiveBack(loader);
   if (left) ReportOwnLine(kUnendedTag + (" " + *left));
   return end ? 0 : 2;
 }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "settings/unlock_codes.h"
 #include "tools/host_cli.h"
 #include "tools/method_script_file.h"
+#include "tools/scratch_folder.h"
 
 namespace torvelin::tools {
 namespace {
@@ -24,12 +24,6 @@ RunResult Host(std::vector<std::string> args) {
   std::ostringstream err;
   const int status = RunHost(args, out, err);
   return {status, out.str(), err.str()};
-}
-
-std::string ScriptFile(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
-  std::ofstream(path) << text;
-  return path;
 }
 
 std::vector<std::string> CallNames(const Json& calls) {
@@ -111,7 +105,8 @@ TEST(RunCommandTest, TheDumpShowsTheLoopTestsLabelAndFlags) {
 }
 
 TEST(RunCommandTest, AScriptAnswersForTheDeviceAndTheUser) {
-  const std::string path = ScriptFile("refused.json", R"({
+  const ScratchFolder scratch;
+  const std::string path = scratch.File("refused.json", R"({
     "language": "de",
     "device": [{"command": 38, "reply": {"response_code": 16}}]
   })");
@@ -126,7 +121,8 @@ TEST(RunCommandTest, AScriptAnswersForTheDeviceAndTheUser) {
 }
 
 TEST(RunCommandTest, ARefusedUnlockWriteEndsTheDownloadWithoutAnotherSend) {
-  const std::string path = ScriptFile("locked.json", R"({
+  const ScratchFolder scratch;
+  const std::string path = scratch.File("locked.json", R"({
     "device": [{"command": 175, "index": 156, "reply": {"response_code": 7}}]
   })");
   const RunResult run = Host({"run", "__JOV__pre_download", "--script", path,
@@ -149,7 +145,8 @@ TEST(RunCommandTest, ARefusedUnlockWriteEndsTheDownloadWithoutAnotherSend) {
 }
 
 TEST(RunCommandTest, TheScriptSetsUpTheHostsStatusHandling) {
-  const std::string path = ScriptFile("handling.json", R"({
+  const ScratchFolder scratch;
+  const std::string path = scratch.File("handling.json", R"({
     "handling": {"communication": "ignore", "no_device": "ignore",
                  "response_codes": "abort", "device_status": "ignore"},
     "device": [{"command": 174, "reply": "no device"}]
@@ -178,8 +175,9 @@ TEST(RunCommandTest, RefusesAMalformedScriptNamingTheLineOrTheKey) {
       {R"({"user": ["maybe"]})", "user[0]"},
       {R"({"user": [{"select": 1.5}]})", "user[0].select"},
   };
+  const ScratchFolder scratch;
   for (const auto& c : cases) {
-    const std::string path = ScriptFile("bad.json", c.text);
+    const std::string path = scratch.File("bad.json", c.text);
     const RunResult run = Host({"run", "loop_test", "--script", path});
     EXPECT_EQ(run.status, 2) << c.text;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -219,8 +217,9 @@ TEST(RunCommandTest, TakesAScriptWholeOrRefusesIt) {
       {R"({"language": "d\u0000"})", "language: expected a two-letter"},
       {R"({"language": "d1"})", "language: expected a two-letter"},
   };
+  const ScratchFolder scratch;
   for (const auto& c : cases) {
-    const std::string path = ScriptFile("whole.json", c.text);
+    const std::string path = scratch.File("whole.json", c.text);
     const RunResult run = Host({"run", "loop_test", "--script", path});
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
