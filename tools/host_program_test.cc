@@ -28,6 +28,7 @@
 #include "tools/module_trial.h"
 #include "tools/program_run.h"
 #include "tools/quoting.h"
+#include "tools/scratch_folder.h"
 
 namespace torvelin::tools {
 namespace {
@@ -41,21 +42,11 @@ ProgramRun Host(std::vector<std::string> args, const std::string& out_path = "")
 
 class HostProgramTest : public ::testing::Test {
  protected:
-  HostProgramTest()
-      : folder_(fs::temp_directory_path() /
-                ("torvelin-program-" + std::to_string(getpid()))) {
-    fs::create_directories(folder_);
-  }
-  ~HostProgramTest() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
   std::string File(const std::string& name, const std::string& text) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    return path.string();
+    return scratch_.File(name, text);
   }
-  fs::path folder_;
+  const ScratchFolder scratch_;
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(HostProgramTest, ANumberBeyondTheDoubleRangeIsAMalformedScript) {
@@ -435,6 +426,14 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       << whole.err;
 }
 
+// The command that runs the host with the kernel's list of a task's children
+// hidden from it and from its trial program, which then reads every
+// process's stat file instead.
+const std::vector<std::string> kWithoutChildrenList = {
+    "/usr/bin/env", std::string("LD_PRELOAD=") + TORVELIN_NO_CHILDREN_LIST_PATH,
+    // AddressSanitizer's runtime would otherwise refuse to come second.
+    "ASAN_OPTIONS=verify_asan_link_order=0"};
+
 TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
   // The host runs under a terminal of the test's own: script gives it a
   // pseudo-terminal as its controlling terminal, with the shell it starts,
@@ -453,6 +452,13 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
     // The host runs in the background of a shell with job control, which
     // holds the foreground.
     bool background = false;
+    // The host runs with the kernel's list of a task's children hidden
+    // (kWithoutChildrenList), and this many descriptors at most, the
+    // descriptors that the test inherited closed first.
+    int descriptor_limit = 0;
+    // The descriptors that the module lists first, in its trial, where it
+    // lists them.
+    const char* listed = nullptr;
   } cases[] = {
       // The trial passes, and the host loads the module itself, which writes
       // its line again; the empty module's factory then creates nothing.
@@ -491,6 +497,22 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
            QuoteArgument(TORVELIN_TERMINAL_TAKE_CRASH_MODULE_PATH) +
            ": the module crashed while loading (signal 11)",
        1, true},
+      // The trial program holds the terminal open from its set-up on, before
+      // it makes sure of the two descriptors that reading /proc takes: six
+      // are one too few, and the set-up fails, not the cleanup.
+      {"a trial program short of descriptors under a terminal",
+       TORVELIN_MODULE_PATH,
+       "cannot load the module " + QuoteArgument(TORVELIN_MODULE_PATH) +
+           ": its trial load cannot be started (dup: Too many open files)",
+       0, false, 6},
+      // The loading process holds none of the trial program's descriptors,
+      // the terminal's and the children's list: the module loads with the
+      // three standard ones and the report.
+      {"load-time code that lists the descriptors it loads with",
+       TORVELIN_TERMINAL_LIST_MODULE_PATH,
+       "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot be created "
+       "(0x80004005)",
+       0, false, 0, "0 1 2 3"},
   };
   int row = 0;
   for (const auto& c : cases) {
@@ -499,19 +521,33 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
     const std::string out = (folder_ / ("out" + suffix)).string();
     const std::string err = (folder_ / ("err" + suffix)).string();
     const std::string groups = (folder_ / ("groups" + suffix)).string();
-    const std::string host =
+    std::vector<std::string> args = {
+        "SHELL=/bin/sh",
+        std::string("HOST_PROGRAM=") + TORVELIN_HOST_PROGRAM,
+        "MODULE=" + c.module,
+        "OUT=" + out,
+        "ERR=" + err,
+        "GROUPS_FILE=" + groups};
+    std::string host =
         "\"$HOST_PROGRAM\" --module \"$MODULE\" identity >\"$OUT\" "
         "2>\"$ERR\"";
-    const ProgramRun run = RunProgram(
-        "/usr/bin/env",
-        {"SHELL=/bin/sh", std::string("HOST_PROGRAM=") + TORVELIN_HOST_PROGRAM,
-         "MODULE=" + c.module, "OUT=" + out, "ERR=" + err,
-         "GROUPS_FILE=" + groups, "/usr/bin/script", "-qec",
-         (c.background ? "set -m; " + host + " & wait $!" : host) +
-             "; status=$?; "
-             "read -r _ _ _ _ group _ _ foreground _ </proc/$$/stat; "
-             "echo \"$group $foreground\" >\"$GROUPS_FILE\"; exit $status",
-         "/dev/null"});
+    if (c.descriptor_limit > 0) {
+      args.insert(args.end(), kWithoutChildrenList.begin() + 1,
+                  kWithoutChildrenList.end());
+      host =
+          "exec 3<&- 4<&- 5<&- 6<&- 7<&- 8<&- 9<&-; "
+          "/usr/bin/prlimit --nofile=" +
+          std::to_string(c.descriptor_limit) + " " + host;
+    }
+    args.insert(args.end(),
+                {"/usr/bin/script", "-qec",
+                 (c.background ? "set -m; " + host + " & wait $!" : host) +
+                     "; status=$?; "
+                     "read -r _ _ _ _ group _ _ foreground _ </proc/$$/stat; "
+                     "echo \"$group $foreground\" >\"$GROUPS_FILE\"; "
+                     "exit $status",
+                 "/dev/null"});
+    const ProgramRun run = RunProgram("/usr/bin/env", args);
     EXPECT_FALSE(run.timed_out) << c.what;
     EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
     EXPECT_EQ(program_run_internal::ReadWhole(err),
@@ -525,6 +561,14 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
       ++lines;
     }
     EXPECT_EQ(lines, c.lines) << c.what << ": " << run.out;
+    if (c.listed != nullptr) {
+      // The first list is the trial's: the host loads the module after it.
+      const std::string mark = "the terminal module sees descriptors";
+      const size_t first = run.out.find(mark);
+      EXPECT_NE(first, std::string::npos) << c.what;
+      EXPECT_EQ(run.out.find(mark + " " + c.listed + "\r\n"), first)
+          << c.what << ": " << run.out;
+    }
     // The shell's group holds the terminal's foreground again.
     std::istringstream numbers(program_run_internal::ReadWhole(groups));
     pid_t group = 0;
@@ -562,14 +606,6 @@ bool RunsTheHost(std::vector<std::string> as) {
   as.insert(as.end(), {TORVELIN_HOST_PROGRAM, "--help"});
   return RunProgram(as.front(), {as.begin() + 1, as.end()}).status == 0;
 }
-
-// The command that runs the host with the kernel's list of a task's children
-// hidden from it and from its trial program, which then reads every
-// process's stat file instead.
-const std::vector<std::string> kWithoutChildrenList = {
-    "/usr/bin/env", std::string("LD_PRELOAD=") + TORVELIN_NO_CHILDREN_LIST_PATH,
-    // AddressSanitizer's runtime would otherwise refuse to come second.
-    "ASAN_OPTIONS=verify_asan_link_order=0"};
 
 // The test process holds what the trial leaves, and what the host's own load
 // starts, as a child subreaper: once the trial program and the host have

@@ -66,6 +66,17 @@ void ReportOwnLine(const std::string& line) {
   setitimer(ITIMER_REAL, &off, nullptr);
 }
 
+// The set of SIGTTOU alone: the signal that the kernel sends the group of a
+// process that sets its terminal, or writes to it where TOSTOP is set, from
+// outside the terminal's foreground group, unless the process blocks or
+// ignores it.
+sigset_t OutputStop() {
+  sigset_t output;
+  sigemptyset(&output);
+  sigaddset(&output, SIGTTOU);
+  return output;
+}
+
 // The controlling terminal and the group that held its foreground when the
 // trial began. The loading process leads a group of its own, and load-time
 // code that makes its group the foreground (tcsetpgrp(fd, getpgrp())), which
@@ -103,14 +114,12 @@ class HeldForeground {
   // Gives the foreground back to the group that held it where the group
   // numbered group, the loading process's, holds it; a foreground that
   // anything else moved, a shell among them, stays where it is. This
-  // program is outside the foreground then: the kernel stops a process that
-  // sets the foreground from there, unless it blocks SIGTTOU.
+  // program is outside the foreground then, where it blocks SIGTTOU so that
+  // its own call does not stop it.
   void GiveBack(pid_t group) const {
     if (terminal_ < 0 || tcgetpgrp(terminal_) != group) return;
-    sigset_t output;
+    const sigset_t output = OutputStop();
     sigset_t before;
-    sigemptyset(&output);
-    sigaddset(&output, SIGTTOU);
     if (sigprocmask(SIG_BLOCK, &output, &before) != 0) return;
     tcsetpgrp(terminal_, found_);
     sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -122,11 +131,9 @@ class HeldForeground {
 };
 
 // Lets a SIGTTOU that the module's code raised while the loading process held
-// it blocked take effect: it stops the process, as it would stop the host.
+// it blocked take effect: it stops the process, as it may stop the host.
 void DeliverHeldOutputStop() {
-  sigset_t output;
-  sigemptyset(&output);
-  sigaddset(&output, SIGTTOU);
+  const sigset_t output = OutputStop();
   sigprocmask(SIG_UNBLOCK, &output, nullptr);
   sigprocmask(SIG_BLOCK, &output, nullptr);
 }
