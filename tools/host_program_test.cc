@@ -442,7 +442,8 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
   // its own output. The loading process leads a group of its own, outside
   // the foreground. The shell takes the paths from its environment, and
   // once the host has ended it writes its own group and the terminal's
-  // foreground group, from its stat file, to a file.
+  // foreground group, from its stat file, to a file, with the number of the
+  // row's foreground taker where the row starts one.
   const std::string late = "the module did not finish loading within 10 s";
   const struct {
     const char* what;
@@ -459,6 +460,11 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
     // The descriptors that the module lists first, in its trial, where it
     // lists them.
     const char* listed = nullptr;
+    // Before the host, the shell starts the foreground taker, which leads a
+    // group of its own and takes the foreground once the module has begun
+    // to load, and must hold it after the trial; the module's load waits
+    // until it has.
+    bool taker = false;
   } cases[] = {
       // The trial passes, and the host loads the module itself, which writes
       // its line again; the empty module's factory then creates nothing.
@@ -513,6 +519,22 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
        "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot be created "
        "(0x80004005)",
        0, false, 0, "0 1 2 3"},
+      // A process of the module's own takes the foreground for its own
+      // group, and the cleanup ends it: the trial gives the foreground back
+      // from the group with no process left, which would otherwise keep it
+      // from the shell. In the host the same process is stopped for trying.
+      {"load-time code that starts a process that takes the foreground",
+       TORVELIN_TERMINAL_TAKE_IN_CHILD_MODULE_PATH,
+       "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot be created "
+       "(0x80004005)",
+       0},
+      // Another process takes the foreground while the module loads: the
+      // trial takes it from no group that still has a process.
+      {"a process beside the host that takes the foreground during the trial",
+       TORVELIN_TERMINAL_AWAIT_MODULE_PATH,
+       "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot be created "
+       "(0x80004005)",
+       0, false, 0, nullptr, true},
   };
   int row = 0;
   for (const auto& c : cases) {
@@ -527,7 +549,9 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
         "MODULE=" + c.module,
         "OUT=" + out,
         "ERR=" + err,
-        "GROUPS_FILE=" + groups};
+        "GROUPS_FILE=" + groups,
+        std::string("TAKER=") + TORVELIN_FOREGROUND_TAKER_PATH,
+        "TORVELIN_AWAITED_FILE=" + (folder_ / ("taken" + suffix)).string()};
     std::string host =
         "\"$HOST_PROGRAM\" --module \"$MODULE\" identity >\"$OUT\" "
         "2>\"$ERR\"";
@@ -539,12 +563,19 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
           "/usr/bin/prlimit --nofile=" +
           std::to_string(c.descriptor_limit) + " " + host;
     }
+    if (c.taker) {
+      host =
+          "\"$TAKER\" \"$TORVELIN_AWAITED_FILE.loading\" "
+          "\"$TORVELIN_AWAITED_FILE\" & taker=$!; " +
+          host;
+    }
     args.insert(args.end(),
                 {"/usr/bin/script", "-qec",
                  (c.background ? "set -m; " + host + " & wait $!" : host) +
                      "; status=$?; "
                      "read -r _ _ _ _ group _ _ foreground _ </proc/$$/stat; "
-                     "echo \"$group $foreground\" >\"$GROUPS_FILE\"; "
+                     "echo \"$group $foreground $taker\" >\"$GROUPS_FILE\"; "
+                     "if [ -n \"$taker\" ]; then kill $taker; fi; "
                      "exit $status",
                  "/dev/null"});
     const ProgramRun run = RunProgram("/usr/bin/env", args);
@@ -569,12 +600,17 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
       EXPECT_EQ(run.out.find(mark + " " + c.listed + "\r\n"), first)
           << c.what << ": " << run.out;
     }
-    // The shell's group holds the terminal's foreground again.
+    // The shell's group holds the terminal's foreground again, or the
+    // taker's still.
     std::istringstream numbers(program_run_internal::ReadWhole(groups));
     pid_t group = 0;
     pid_t foreground = -1;
     EXPECT_TRUE(numbers >> group >> foreground) << c.what;
-    EXPECT_EQ(foreground, group) << c.what;
+    pid_t taker = 0;
+    if (c.taker) {
+      EXPECT_TRUE(numbers >> taker) << c.what;
+    }
+    EXPECT_EQ(foreground, c.taker ? taker : group) << c.what;
   }
 }
 

@@ -14,9 +14,9 @@
 // program reports how it ended, kills whatever processes the module's code
 // started, each verified first as its own child, waits up to
 // kTrialCleanupSeconds for them to end, gives the terminal's foreground back
-// to the group that held it where the loading process's group took it, and
-// ends itself. Its core size limit is 0: no process of the trial writes a
-// core file.
+// to the group that held it where the loading process's group took it, or a
+// group with no process left holds it, and ends itself. Its core size limit is
+// 0: no process of the trial writes a core file.
 #ifndef TORVELIN_TOOLS_MODULE_TRIAL_H_
 #define TORVELIN_TOOLS_MODULE_TRIAL_H_
 

@@ -82,8 +82,10 @@ sigset_t OutputStop() {
 // code that makes its group the foreground (tcsetpgrp(fd, getpgrp())), which
 // in a host run in the foreground changes nothing, takes the terminal in the
 // trial from the group that held it, the host's or, for a host run in the
-// background, the shell's. Once the load has ended, the trial program gives
-// it back.
+// background, the shell's; so does a process that the load starts, for a
+// group of its own, as it inherits SIGTTOU blocked. Once the load has ended
+// and the cleanup has ended what it left behind, the trial program gives it
+// back.
 class HeldForeground {
  public:
   HeldForeground() = default;
@@ -112,12 +114,18 @@ class HeldForeground {
   }
 
   // Gives the foreground back to the group that held it where the group
-  // numbered group, the loading process's, holds it; a foreground that
-  // anything else moved, a shell among them, stays where it is. This
-  // program is outside the foreground then, where it blocks SIGTTOU so that
-  // its own call does not stop it.
+  // numbered group, the loading process's, holds it, or a group with no
+  // process left: one that a process the load started made its own, and
+  // took the foreground for, before the cleanup ended it. A group that has
+  // a process keeps it: a foreground that anything else moved, a shell
+  // among them, stays where it is. This program is outside the foreground
+  // then, where it blocks SIGTTOU so that its own call does not stop it.
   void GiveBack(pid_t group) const {
-    if (terminal_ < 0 || tcgetpgrp(terminal_) != group) return;
+    if (terminal_ < 0) return;
+    const pid_t holder = tcgetpgrp(terminal_);
+    // kill with signal 0 sends nothing; ESRCH says the group is empty.
+    const bool ended = holder > 0 && kill(-holder, 0) != 0 && errno == ESRCH;
+    if (holder != group && !ended) return;
     const sigset_t output = OutputStop();
     sigset_t before;
     if (sigprocmask(SIG_BLOCK, &output, &before) != 0) return;

@@ -8,14 +8,23 @@
 // foreground group, as a program that runs in the foreground does, then
 // writes its line, and with TORVELIN_THEN_CRASH as well, it then raises
 // SIGSEGV. Built with TORVELIN_LIST_DESCRIPTORS, it writes the numbers of
-// the descriptors open when it began to load instead. Without a controlling
-// terminal it does nothing.
+// the descriptors open when it began to load instead. Built with
+// TORVELIN_TAKE_TERMINAL_IN_CHILD, it forks a process that makes a group of
+// its own the foreground group and sleeps, and returns once that process has
+// taken the foreground, or has been stopped for trying. Built with
+// TORVELIN_AWAIT_FILE, it creates the file named by TORVELIN_AWAITED_FILE
+// with ".loading" added, and waits for that file itself, 10 s at most.
+// Without a controlling terminal it does nothing.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -40,6 +49,36 @@ __attribute__((constructor)) void UseTheTerminal() {
   (void)!read(tty, &byte, 1);
 #elif defined(TORVELIN_LIST_DESCRIPTORS)
   (void)!write(tty, list, length);
+#elif defined(TORVELIN_TAKE_TERMINAL_IN_CHILD)
+  int taken[2];
+  if (pipe2(taken, O_CLOEXEC) == 0) {
+    const pid_t child = fork();
+    if (child == 0) {
+      setpgid(0, 0);
+      if (tcsetpgrp(tty, getpgrp()) == 0) (void)!write(taken[1], "t", 1);
+      sleep(30);
+      _exit(0);
+    }
+    close(taken[1]);
+    // Each 10 ms, for 5 s at most: a byte, the child's end (a hang-up) or
+    // its stop.
+    for (int tries = 0; child > 0 && tries < 500; ++tries) {
+      pollfd said = {taken[0], POLLIN, 0};
+      if (poll(&said, 1, 10) > 0) break;
+      int status = 0;
+      if (waitpid(child, &status, WNOHANG | WUNTRACED) != 0) break;
+    }
+    close(taken[0]);
+  }
+#elif defined(TORVELIN_AWAIT_FILE)
+  if (const char* awaited = std::getenv("TORVELIN_AWAITED_FILE")) {
+    const int loading = open((std::string(awaited) + ".loading").c_str(),
+                             O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (loading >= 0) close(loading);
+    for (int tries = 0; tries < 1000 && access(awaited, F_OK) != 0; ++tries) {
+      usleep(10 * 1000);
+    }
+  }
 #elif defined(TORVELIN_TAKE_TERMINAL)
   tcsetpgrp(tty, getpgrp());
   (void)!write(tty, kText, sizeof kText - 1);
