@@ -426,6 +426,19 @@ TEST_F(HostProgramTest, AModuleWhoseLoadCrashesFailsOrHangsIsRefused) {
       << whole.err;
 }
 
+// The command that runs a program as the user and group numbered id, without
+// supplementary groups.
+std::vector<std::string> AsUser(const std::string& id) {
+  return {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id,
+          "--clear-groups"};
+}
+
+// True where the host can be run by the command as (AsUser's).
+bool RunsTheHost(std::vector<std::string> as) {
+  as.insert(as.end(), {TORVELIN_HOST_PROGRAM, "--help"});
+  return RunProgram(as.front(), {as.begin() + 1, as.end()}).status == 0;
+}
+
 // The command that runs the host with the kernel's list of a task's children
 // hidden from it and from its trial program, which then reads every
 // process's stat file instead.
@@ -465,6 +478,10 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
     // to load, and must hold it after the trial; the module's load waits
     // until it has.
     bool taker = false;
+    // The host runs as nobody, beside the taker run as the test's user,
+    // root, whose group the trial cannot signal; the row runs only where the
+    // test runs as root and nobody can run the host.
+    bool as_nobody = false;
   } cases[] = {
       // The trial passes, and the host loads the module itself, which writes
       // its line again; the empty module's factory then creates nothing.
@@ -520,24 +537,43 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
        "(0x80004005)",
        0, false, 0, "0 1 2 3"},
       // A process of the module's own takes the foreground for its own
-      // group, and the cleanup ends it: the trial gives the foreground back
-      // from the group with no process left, which would otherwise keep it
-      // from the shell. In the host the same process is stopped for trying.
-      {"load-time code that starts a process that takes the foreground",
-       TORVELIN_TERMINAL_TAKE_IN_CHILD_MODULE_PATH,
-       "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot be created "
-       "(0x80004005)",
-       0},
+      // group, writes its line, and the cleanup ends it: the trial gives the
+      // foreground back from the group with no process left, which would
+      // otherwise keep it from the shell. In the host the same process is
+      // stopped for trying, and writes nothing; once the host has ended, its
+      // group, stopped and orphaned, is ended by the kernel's hang-up.
+      {.what = "load-time code that starts a process that takes the "
+               "foreground",
+       .module = TORVELIN_TERMINAL_TAKE_IN_CHILD_MODULE_PATH,
+       .message = "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot "
+                  "be created (0x80004005)",
+       .lines = 1},
       // Another process takes the foreground while the module loads: the
-      // trial takes it from no group that still has a process.
-      {"a process beside the host that takes the foreground during the trial",
-       TORVELIN_TERMINAL_AWAIT_MODULE_PATH,
-       "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot be created "
-       "(0x80004005)",
-       0, false, 0, nullptr, true},
+      // trial takes it from no group that still has a process, one that it
+      // may signal or not.
+      {.what = "a process beside the host that takes the foreground during "
+               "the trial",
+       .module = TORVELIN_TERMINAL_AWAIT_MODULE_PATH,
+       .message = "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot "
+                  "be created (0x80004005)",
+       .lines = 0,
+       .taker = true},
+      {.what = "a process of another user beside the host that takes the "
+               "foreground during the trial",
+       .module = TORVELIN_TERMINAL_AWAIT_MODULE_PATH,
+       .message = "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot "
+                  "be created (0x80004005)",
+       .lines = 0,
+       .taker = true,
+       .as_nobody = true},
   };
+  const std::vector<std::string> nobody = AsUser("65534");
+  const bool nobody_runs_the_host = geteuid() == 0 && RunsTheHost(nobody);
+  // The module, run by nobody, writes beside the taker's file.
+  if (nobody_runs_the_host) fs::permissions(folder_, fs::perms::all);
   int row = 0;
   for (const auto& c : cases) {
+    if (c.as_nobody && !nobody_runs_the_host) continue;
     // Files of the row's own.
     const std::string suffix = "-" + std::to_string(++row);
     const std::string out = (folder_ / ("out" + suffix)).string();
@@ -562,6 +598,11 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
           "exec 3<&- 4<&- 5<&- 6<&- 7<&- 8<&- 9<&-; "
           "/usr/bin/prlimit --nofile=" +
           std::to_string(c.descriptor_limit) + " " + host;
+    }
+    if (c.as_nobody) {
+      std::string as;
+      for (const std::string& word : nobody) as += word + " ";
+      host = as + host;
     }
     if (c.taker) {
       host =
@@ -629,19 +670,6 @@ struct StartedProcessCase {
   // of its name with ".program" added, or none.
   const char* program = nullptr;
 };
-
-// The command that runs a program as the user and group numbered id, without
-// supplementary groups.
-std::vector<std::string> AsUser(const std::string& id) {
-  return {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id,
-          "--clear-groups"};
-}
-
-// True where the host can be run by the command as (AsUser's).
-bool RunsTheHost(std::vector<std::string> as) {
-  as.insert(as.end(), {TORVELIN_HOST_PROGRAM, "--help"});
-  return RunProgram(as.front(), {as.begin() + 1, as.end()}).status == 0;
-}
 
 // The test process holds what the trial leaves, and what the host's own load
 // starts, as a child subreaper: once the trial program and the host have

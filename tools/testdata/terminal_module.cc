@@ -10,11 +10,11 @@
 // SIGSEGV. Built with TORVELIN_LIST_DESCRIPTORS, it writes the numbers of
 // the descriptors open when it began to load instead. Built with
 // TORVELIN_TAKE_TERMINAL_IN_CHILD, it forks a process that makes a group of
-// its own the foreground group and sleeps, and returns once that process has
-// taken the foreground, or has been stopped for trying. Built with
-// TORVELIN_AWAIT_FILE, it creates the file named by TORVELIN_AWAITED_FILE
-// with ".loading" added, and waits for that file itself, 10 s at most.
-// Without a controlling terminal it does nothing.
+// its own the foreground group, writes the line once it has, and sleeps; the
+// load returns once that process has tried, or has been stopped for trying.
+// Built with TORVELIN_AWAIT_FILE, it creates the file named by
+// TORVELIN_AWAITED_FILE with ".loading" added, and waits for that file
+// itself, 10 s at most. Without a controlling terminal it does nothing.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -55,14 +55,17 @@ __attribute__((constructor)) void UseTheTerminal() {
     const pid_t child = fork();
     if (child == 0) {
       setpgid(0, 0);
-      if (tcsetpgrp(tty, getpgrp()) == 0) (void)!write(taken[1], "t", 1);
+      if (tcsetpgrp(tty, getpgrp()) == 0) {
+        (void)!write(tty, kText, sizeof kText - 1);
+      }
+      (void)!write(taken[1], "t", 1);
       sleep(30);
       _exit(0);
     }
     close(taken[1]);
-    // Each 10 ms, for 5 s at most: a byte, the child's end (a hang-up) or
-    // its stop.
-    for (int tries = 0; child > 0 && tries < 500; ++tries) {
+    // Each 10 ms, for 10 s at most: the child's byte, its end (a hang-up) or
+    // its stop, one of which comes.
+    for (int tries = 0; child > 0 && tries < 1000; ++tries) {
       pollfd said = {taken[0], POLLIN, 0};
       if (poll(&said, 1, 10) > 0) break;
       int status = 0;
