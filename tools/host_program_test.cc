@@ -439,6 +439,18 @@ bool RunsTheHost(std::vector<std::string> as) {
   return RunProgram(as.front(), {as.begin() + 1, as.end()}).status == 0;
 }
 
+// True where setuid programs in folder take effect: where it is mounted
+// nosuid, says so as a skipped case named what.
+bool AllowsSetuid(const fs::path& folder, const std::string& what) {
+  struct statvfs mount {};
+  if (statvfs(folder.c_str(), &mount) == 0 && (mount.f_flag & ST_NOSUID) == 0) {
+    return true;
+  }
+  std::cout << "[ SKIPPED  ] " << what << ": " << folder
+            << " is mounted nosuid\n";
+  return false;
+}
+
 // The command that runs the host with the kernel's list of a task's children
 // hidden from it and from its trial program, which then reads every
 // process's stat file instead.
@@ -458,6 +470,7 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
   // foreground group, from its stat file, to a file, with the number of the
   // row's foreground taker where the row starts one.
   const std::string late = "the module did not finish loading within 10 s";
+  const std::string privileged = (folder_ / "privileged.so").string();
   const struct {
     const char* what;
     std::string module;
@@ -478,10 +491,17 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
     // to load, and must hold it after the trial; the module's load waits
     // until it has.
     bool taker = false;
-    // The host runs as nobody, beside the taker run as the test's user,
-    // root, whose group the trial cannot signal; the row runs only where the
-    // test runs as root and nobody can run the host.
+    // The host runs as nobody, beside processes of the test's user, root,
+    // whose groups the trial cannot signal: the taker's, or the privileged
+    // sleeper's below. The row runs only where the test runs as root and
+    // nobody can run the host.
     bool as_nobody = false;
+    // The module is a copy of this build of it, at module in the test's
+    // folder, beside a setuid copy of the privileged sleeper, which its
+    // load-time code starts in the loading process's group; the row ends the
+    // sleeper afterwards, and runs only where the folder allows setuid
+    // programs.
+    const char* copy_of = nullptr;
   } cases[] = {
       // The trial passes, and the host loads the module itself, which writes
       // its line again; the empty module's factory then creates nothing.
@@ -566,14 +586,39 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
        .lines = 0,
        .taker = true,
        .as_nobody = true},
+      // The loading process's group takes the foreground and starts a
+      // process that makes itself root and stays in that group: the cleanup
+      // cannot end it and gives up, and the trial gives the foreground back
+      // from the loading process's group all the same, whatever is left in
+      // it.
+      {.what = "load-time code that takes the foreground and starts a "
+               "process that the trial cannot end in its group",
+       .module = privileged,
+       .message = "cannot load the module " + QuoteArgument(privileged) +
+                  ": a process that its trial load started cannot be ended "
+                  "(kill: Operation not permitted)",
+       .lines = 0,
+       .as_nobody = true,
+       .copy_of = TORVELIN_PRIVILEGED_FOREGROUND_MODULE_PATH},
   };
   const std::vector<std::string> nobody = AsUser("65534");
   const bool nobody_runs_the_host = geteuid() == 0 && RunsTheHost(nobody);
-  // The module, run by nobody, writes beside the taker's file.
+  // The module, run by nobody, writes beside the taker's file, and records
+  // the privileged sleeper's number beside its copy.
   if (nobody_runs_the_host) fs::permissions(folder_, fs::perms::all);
+  const bool allows_setuid =
+      nobody_runs_the_host &&
+      AllowsSetuid(folder_, "a setuid program under a terminal");
   int row = 0;
   for (const auto& c : cases) {
     if (c.as_nobody && !nobody_runs_the_host) continue;
+    if (c.copy_of != nullptr) {
+      if (!allows_setuid) continue;
+      fs::copy_file(c.copy_of, c.module);
+      const std::string program = c.module + ".program";
+      fs::copy_file(TORVELIN_PRIVILEGED_SLEEPER_PATH, program);
+      ASSERT_EQ(chmod(program.c_str(), 04755), 0) << c.what;
+    }
     // Files of the row's own.
     const std::string suffix = "-" + std::to_string(++row);
     const std::string out = (folder_ / ("out" + suffix)).string();
@@ -620,6 +665,13 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
                      "exit $status",
                  "/dev/null"});
     const ProgramRun run = RunProgram("/usr/bin/env", args);
+    if (c.copy_of != nullptr) {
+      // The sleeper sleeps a minute: its number is still its own.
+      std::ifstream pid_file(c.module + ".pid");
+      pid_t sleeper = 0;
+      EXPECT_TRUE(pid_file >> sleeper) << c.what;
+      if (sleeper > 0) kill(sleeper, SIGKILL);
+    }
     EXPECT_FALSE(run.timed_out) << c.what;
     EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
     EXPECT_EQ(program_run_internal::ReadWhole(err),
@@ -854,17 +906,12 @@ TEST_F(StartedProcessTest, NoProcessOfTheTrialOutlivesItWhereProcIsNarrowed) {
        TORVELIN_SLEEPER_MODULE_PATH, in_a_pid_namespace, "cannot be created",
        false, false},
   };
-  struct statvfs mount {};
-  if (statvfs(folder_.c_str(), &mount) == 0 &&
-      (mount.f_flag & ST_NOSUID) == 0) {
+  if (AllowsSetuid(folder_, "a setuid program")) {
     cases.push_back({"a child that made itself root",
                      TORVELIN_PRIVILEGED_MODULE_PATH, nobody,
                      "a process that its trial load started cannot be ended "
                      "(kill: Operation not permitted)\n",
                      true, true, TORVELIN_PRIVILEGED_SLEEPER_PATH});
-  } else {
-    std::cout << "[ SKIPPED  ] a setuid program: " << folder_
-              << " is mounted nosuid\n";
   }
   for (const auto& c : cases) Expect(c);
 }

@@ -114,12 +114,13 @@ class HeldForeground {
   }
 
   // Gives the foreground back to the group that held it where the group
-  // numbered group, the loading process's, holds it, or a group with no
-  // process left: one that a process the load started made its own, and
-  // took the foreground for, before the cleanup ended it. A group that has
-  // a process keeps it: a foreground that anything else moved, a shell
-  // among them, stays where it is. This program is outside the foreground
-  // then, where it blocks SIGTTOU so that its own call does not stop it.
+  // numbered group, the loading process's, holds it, whatever the cleanup
+  // left in it, or a group with no process left: one that a process the
+  // load started made its own, and took the foreground for, before the
+  // cleanup ended it. Any other group keeps it: a foreground that anything
+  // else moved, a shell among them, stays where it is. This program is
+  // outside the foreground then, where it blocks SIGTTOU so that its own
+  // call does not stop it.
   void GiveBack(pid_t group) const {
     if (terminal_ < 0) return;
     const pid_t holder = tcgetpgrp(terminal_);

@@ -14,7 +14,9 @@
 //                returns once this process can no longer signal the child.
 // Each returns once its child has taken its shape (named, undumpable, or
 // running that program). Built with TORVELIN_FAULT_AFTER_FORK, the load-time
-// code then faults.
+// code then faults. Built with TORVELIN_TAKE_FOREGROUND_FIRST, it first makes
+// its process group the foreground group of its controlling terminal, if it
+// has one, so that the child it starts stays in the group that holds it.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -63,6 +65,13 @@ void AwaitPrivileged(pid_t child) {
 }
 
 __attribute__((constructor)) void StartProcesses() {
+#ifdef TORVELIN_TAKE_FOREGROUND_FIRST
+  const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty >= 0) {
+    tcsetpgrp(tty, getpgrp());
+    close(tty);
+  }
+#endif
   const std::string pid_file = PidFile();
   if (kShape == Shape::kDaemon) {
     const pid_t child = fork();
