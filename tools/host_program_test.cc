@@ -451,6 +451,42 @@ bool AllowsSetuid(const fs::path& folder, const std::string& what) {
   return false;
 }
 
+// Copies program to path as a setuid program; false where it cannot be made
+// one.
+bool InstallSetuid(const char* program, const std::string& path) {
+  fs::copy_file(program, path);
+  return chmod(path.c_str(), 04755) == 0;
+}
+
+// While it lives, this process is a child subreaper: each process that
+// descends from it and loses its parent becomes its child, which it alone
+// may wait for, so that the process's number is surely its own until then.
+class ChildSubreaper {
+ public:
+  ChildSubreaper() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~ChildSubreaper() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+  ChildSubreaper(const ChildSubreaper&) = delete;
+  ChildSubreaper& operator=(const ChildSubreaper&) = delete;
+};
+
+// True when pid is a child of this process that still runs.
+bool Running(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == 0;
+}
+
+// Kills pid and waits for it where it is a child of this process that it has
+// not waited for, ended or not; any other number it leaves alone.
+void EndOwnChild(pid_t pid) {
+  siginfo_t info{};
+  if (pid <= 0 || waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+    return;
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
 // The command that runs the host with the kernel's list of a task's children
 // hidden from it and from its trial program, which then reads every
 // process's stat file instead.
@@ -568,9 +604,9 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
        .message = "the class {A83E752A-389A-487A-BBEF-A7E5FC85F745} cannot "
                   "be created (0x80004005)",
        .lines = 1},
-      // Another process takes the foreground while the module loads: the
-      // trial takes it from no group that still has a process, one that it
-      // may signal or not.
+      // Another process takes the foreground while the module loads: a group
+      // other than the loading process's that still has a process keeps it,
+      // one that the trial may signal or not.
       {.what = "a process beside the host that takes the foreground during "
                "the trial",
        .module = TORVELIN_TERMINAL_AWAIT_MODULE_PATH,
@@ -615,9 +651,9 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
     if (c.copy_of != nullptr) {
       if (!allows_setuid) continue;
       fs::copy_file(c.copy_of, c.module);
-      const std::string program = c.module + ".program";
-      fs::copy_file(TORVELIN_PRIVILEGED_SLEEPER_PATH, program);
-      ASSERT_EQ(chmod(program.c_str(), 04755), 0) << c.what;
+      ASSERT_TRUE(InstallSetuid(TORVELIN_PRIVILEGED_SLEEPER_PATH,
+                                c.module + ".program"))
+          << c.what;
     }
     // Files of the row's own.
     const std::string suffix = "-" + std::to_string(++row);
@@ -664,13 +700,17 @@ TEST_F(HostProgramTest, LoadTimeCodeUsesTheTerminalInItsTrialAsInTheHost) {
                      "if [ -n \"$taker\" ]; then kill $taker; fi; "
                      "exit $status",
                  "/dev/null"});
+    // The sleeper that the trial cannot end becomes this process's child
+    // once the trial program has ended, to be ended as its own.
+    std::optional<ChildSubreaper> subreaper;
+    if (c.copy_of != nullptr) subreaper.emplace();
     const ProgramRun run = RunProgram("/usr/bin/env", args);
     if (c.copy_of != nullptr) {
-      // The sleeper sleeps a minute: its number is still its own.
       std::ifstream pid_file(c.module + ".pid");
       pid_t sleeper = 0;
       EXPECT_TRUE(pid_file >> sleeper) << c.what;
-      if (sleeper > 0) kill(sleeper, SIGKILL);
+      EndOwnChild(sleeper);
+      subreaper.reset();
     }
     EXPECT_FALSE(run.timed_out) << c.what;
     EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
@@ -729,9 +769,6 @@ struct StartedProcessCase {
 // for it, so that its number is surely its own until the test has waited.
 class StartedProcessTest : public HostProgramTest {
  protected:
-  StartedProcessTest() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
-  ~StartedProcessTest() override { prctl(PR_SET_CHILD_SUBREAPER, 0); }
-
   // Runs the host on a copy of the case's module, and checks its message and
   // that the started process is gone, or remains where the case says so;
   // then ends what remains of the module's processes.
@@ -741,9 +778,7 @@ class StartedProcessTest : public HostProgramTest {
         std::to_string(++rows_) + "-" + fs::path(c.module).filename().string(),
         program_run_internal::ReadWhole(c.module));
     if (c.program != nullptr) {
-      const std::string program = module + ".program";
-      fs::copy_file(c.program, program);
-      ASSERT_EQ(chmod(program.c_str(), 04755), 0) << c.what;
+      ASSERT_TRUE(InstallSetuid(c.program, module + ".program")) << c.what;
     }
     std::vector<std::string> command = c.wrapper;
     for (const std::string& word :
@@ -778,25 +813,12 @@ class StartedProcessTest : public HostProgramTest {
     ASSERT_GT(recorded.front(), 0) << c.what;
     if (!c.numbered_here) return;  // they ended with their namespace
     EXPECT_EQ(Running(recorded.front()), c.remains) << c.what;
-    for (const pid_t pid : recorded) {
-      if (pid <= 0) continue;
-      siginfo_t info{};
-      if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
-        continue;  // not this process's child: the trial ended it
-      }
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-
-  // True when pid is a child of this process that still runs.
-  static bool Running(pid_t pid) {
-    siginfo_t info{};
-    return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-           info.si_pid == 0;
+    // Each that is still this process's child; the trial ended any other.
+    for (const pid_t pid : recorded) EndOwnChild(pid);
   }
 
  private:
+  const ChildSubreaper subreaper_;
   int rows_ = 0;
 };
 
